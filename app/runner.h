@@ -1,0 +1,32 @@
+// The headless runner: no window, a stepped clock, a JSON summary at the end. Every
+// end-to-end test and benchmark goes through RunHeadless.
+#pragma once
+
+#include <cstdint>
+#include <iosfwd>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace app {
+
+struct RunnerOptions {
+    std::string dataDir;       // empty: the default data folder
+    int scene = 0;             // build index to start from
+    double seconds = -1;       // run length in simulated seconds (-1: use frames)
+    long frames = -1;          // run length in frames (-1: use seconds; both unset: 1 frame)
+    double dt = 1.0 / 60.0;    // simulated frame time
+    std::uint64_t seed = 1;
+    bool trace = false;
+};
+
+// Parses the command line; on a bad argument returns nothing and fills `error`.
+std::optional<RunnerOptions> ParseRunnerArgs(const std::vector<std::string>& args, std::string& error);
+
+// Runs the game headless; writes trace lines and the closing JSON line to `out`. Returns the
+// exit status (0, or 2 when the run itself failed, with a message on `err`).
+int RunHeadless(const RunnerOptions& options, std::ostream& out, std::ostream& err);
+
+std::string RunnerUsage();
+
+}  // namespace app

@@ -1,0 +1,10 @@
+# Shared compile flags for every target of the project.
+add_library(lumbrook_flags INTERFACE)
+target_compile_options(lumbrook_flags INTERFACE -Wall -Wextra)
+if(LUMBROOK_WERROR)
+  target_compile_options(lumbrook_flags INTERFACE -Werror)
+endif()
+if(LUMBROOK_SANITIZE)
+  target_compile_options(lumbrook_flags INTERFACE -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+  target_link_options(lumbrook_flags INTERFACE -fsanitize=address,undefined)
+endif()

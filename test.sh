@@ -1,0 +1,13 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds everything under the sanitizers and runs every test.
+set -euo pipefail
+cd "$(dirname "$0")"
+tools/setup/deps.sh test
+jobs="$(nproc)"
+cmake --preset debug >/dev/null
+cmake --build build/debug -j "$jobs"
+ctest --preset debug -j "$jobs"
+# The web toolchain must keep compiling the engine parts shared with the browser build.
+if [[ -x tools/web/check.sh ]]; then
+  tools/web/check.sh
+fi
