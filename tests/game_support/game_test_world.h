@@ -7,11 +7,13 @@
 
 #include <filesystem>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
 #include "economy/mirevault_core.h"
 #include "engine/core/engine.h"
+#include "engine/core/trace.h"
 #include "engine/prefs/data_folder.h"
 
 namespace tandrel::testing {
@@ -71,6 +73,36 @@ private:
     std::filesystem::path dataDir_;
     engine::LogRecorder log_;
     std::unique_ptr<engine::World> world_;
+};
+
+// Records the trace lines (state changes, analytics, haptics) written while it lives.
+class TraceRecorder {
+public:
+    TraceRecorder() {
+        engine::Trace::SetSink(
+            [this](const std::string& line) { lines_.push_back(nlohmann::json::parse(line)); });
+    }
+    ~TraceRecorder() { engine::Trace::SetSink(nullptr); }
+    TraceRecorder(const TraceRecorder&) = delete;
+    TraceRecorder& operator=(const TraceRecorder&) = delete;
+
+    // The lines of one event kind, oldest first.
+    std::vector<nlohmann::json> Of(const std::string& event) const {
+        std::vector<nlohmann::json> out;
+        for (const auto& l : lines_)
+            if (l["event"] == event) out.push_back(l);
+        return out;
+    }
+    // The world times at which lines of one event kind were written.
+    std::vector<double> TimesOf(const std::string& event) const {
+        std::vector<double> out;
+        for (const auto& l : Of(event)) out.push_back(l["time"].get<double>());
+        return out;
+    }
+    void Clear() { lines_.clear(); }
+
+private:
+    std::vector<nlohmann::json> lines_;
 };
 
 }  // namespace tandrel::testing
