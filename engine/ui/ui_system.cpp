@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/core/input.h"
+#include "engine/core/screen.h"
 #include "engine/ui/layout.h"
 
 namespace engine::ui {
@@ -13,12 +15,15 @@ UiSystem& UiSystem::Current() {
     return World::Current().Service<UiSystem>();
 }
 
-void UiSystem::SetScreenSize(Vec2 size) {
-    if (size.x < 1) size.x = 1;
-    if (size.y < 1) size.y = 1;
-    if (size == screenSize_) return;
-    screenSize_ = size;
-    for (Canvas* c : canvases_) FitRootCanvas(c);
+Vec2 UiSystem::ScreenSize() const {
+    return Vec2(static_cast<float>(Screen::width()), static_cast<float>(Screen::height()));
+}
+
+void UiSystem::SyncScreen() {
+    Vec2 size = ScreenSize();
+    if (size == fittedSize_) return;
+    fittedSize_ = size;
+    for (std::size_t i = 0; i < canvases_.size(); ++i) FitRootCanvas(canvases_[i]);
 }
 
 void UiSystem::AddCanvas(Canvas* c) {
@@ -41,21 +46,23 @@ void UiSystem::FitRootCanvas(Canvas* c) {
     RectTransform* rt = GetRect(go);
     if (!rt) rt = go.AddComponent<RectTransform>();
     const CanvasScaler* scaler = go.GetComponent<CanvasScaler>();
-    float scale = scaler ? scaler->ComputeScale(screenSize_) : 1.0f;
+    Vec2 screen = ScreenSize();
+    float scale = scaler ? scaler->ComputeScale(screen) : 1.0f;
     if (!(scale > 0)) scale = 1.0f;
     Transform& t = go.transform();
     Vec3 wantScale(scale, scale, scale);
     if (t.localScale() != wantScale) t.SetLocalScale(wantScale);
-    Vec2 size = screenSize_ / scale;
+    Vec2 size = screen / scale;
     if (rt->anchorMin() != Vec2(0, 0) || rt->anchorMax() != Vec2(0, 0)) rt->SetAnchors({0, 0}, {0, 0});
     rt->SetPivot({0.5f, 0.5f});
     rt->SetSizeDelta(size);
-    Vec3 centre(screenSize_ * 0.5f, 0.0f);
+    Vec3 centre(screen * 0.5f, 0.0f);
     if (t.position() != centre) t.SetPosition(centre);
     if (t.rotation() != Quat(1, 0, 0, 0)) t.SetRotation(Quat(1, 0, 0, 0));
 }
 
 void UiSystem::UpdateLayout() {
+    fittedSize_ = ScreenSize();
     for (std::size_t i = 0; i < canvases_.size(); ++i) FitRootCanvas(canvases_[i]);
     // Outer layouts first, so inner ones see their final size.
     auto depth = [](const VerticalLayout* l) {
@@ -69,7 +76,13 @@ void UiSystem::UpdateLayout() {
 }
 
 void UiSystem::OnPhase(FramePhase p) {
-    if (p == FramePhase::AfterLateUpdate) UpdateLayout();
+    if (p == FramePhase::Physics) {
+        // After the input stage has applied the frame's pointer events.
+        if (Input* input = world_.FindService<Input>())
+            PointerUpdate(input->Pointer().position, input->Pointer().pressed);
+    } else if (p == FramePhase::AfterLateUpdate) {
+        UpdateLayout();
+    }
 }
 
 // ---------------------------------------------------------------------------------------
@@ -129,6 +142,7 @@ void UiSystem::Collect(std::vector<Element>& out) {
 
 void UiSystem::RaycastAll(Vec2 p, std::vector<RaycastResult>& out) {
     out.clear();
+    SyncScreen();
     Collect(elements_);
     for (auto it = elements_.rbegin(); it != elements_.rend(); ++it) {
         const Element& e = *it;
@@ -152,6 +166,7 @@ GameObject* UiSystem::TopHit(Vec2 p) {
 
 void UiSystem::BuildDrawList(std::vector<UiDrawItem>& out) {
     out.clear();
+    SyncScreen();
     Collect(elements_);
     out.reserve(elements_.size());
     for (const Element& e : elements_) {

@@ -1,6 +1,7 @@
-// UiSystem: the world's UI service. It knows the screen size and the live canvases, fits the
-// root canvases to the screen, runs the layout groups, answers the UI hit test (every
-// element under a screen point, top first) and turns the pointer into UI events.
+// UiSystem: the world's UI service. It knows the live canvases, fits the root canvases to the
+// screen (engine::Screen), runs the layout groups, answers the UI hit test (every element
+// under a screen point, top first) and turns the pointer (engine::Input) into UI events
+// each frame, after the input stage and before Update.
 //
 // Order of elements, bottom to top: canvases by sorting order (a nested canvas with
 // overrideSorting on its own, others with the canvas above them; equal orders by creation),
@@ -43,12 +44,11 @@ public:
     // The current world's UI system.
     static UiSystem& Current();
 
-    // The window's size in pixels (default 1080 x 1920, the reference portrait screen).
-    Vec2 ScreenSize() const { return screenSize_; }
-    void SetScreenSize(Vec2 size);
+    // The screen size in pixels, as engine::Screen gives it.
+    Vec2 ScreenSize() const;
 
-    // Fits the root canvases to the screen and runs the layout groups (also done every frame
-    // after LateUpdate, and before a hit test or a draw list).
+    // Fits the root canvases to the screen and runs the layout groups (done every frame after
+    // LateUpdate). Hit tests and draw lists refit the canvases first when the screen changed.
     void UpdateLayout();
 
     // Every raycast target under a screen point, top first. Reuses `out`.
@@ -59,8 +59,9 @@ public:
     // Every visible graphic, bottom to top (graphics with zero effective alpha included).
     void BuildDrawList(std::vector<UiDrawItem>& out);
 
-    // The pointer as the input layer sees it this frame: position in pixels and whether the
-    // primary button is held. Sends down, up, click and drag events to the UI.
+    // The pointer this frame: position in pixels and whether the primary button is held.
+    // Sends down, up, click and drag events to the UI. The frame loop calls it with
+    // engine::Input's pointer (when the world has an Input service); tests may call it.
     void PointerUpdate(Vec2 screenPoint, bool pressed);
     // Pixels the pointer must move while held before a drag begins.
     float dragThreshold = 10.0f;
@@ -84,13 +85,15 @@ private:
         Rect clip;
     };
     void FitRootCanvas(Canvas* c);
+    // Refits the root canvases when the screen size changed since the last fit.
+    void SyncScreen();
     void Collect(std::vector<Element>& out);
     void Walk(Transform* t, int sortingOrder, int group, GroupState state, bool clipped, Rect clip,
               std::vector<Element>& out, int& groupCounter);
     GameObject* TopHit(Vec2 p);
 
     World& world_;
-    Vec2 screenSize_{1080, 1920};
+    Vec2 fittedSize_{0, 0};
     std::vector<Canvas*> canvases_;
     std::vector<VerticalLayout*> layouts_;
     std::vector<Element> elements_;

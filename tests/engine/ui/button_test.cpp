@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/core/input.h"
 #include "ui_fixture.h"
 
 namespace {
@@ -95,6 +96,18 @@ TEST(Button, ClickListenersCanBeRemoved) {
     s.Tap(kCentre, kCentre);
     EXPECT_EQ(s.clicks, 0);
     EXPECT_EQ(other, 1);
+}
+
+TEST(Button, TheFrameLoopFeedsTheInputPointerToTheUi) {
+    ButtonScene s;
+    Input& input = Input::Current();
+    input.PushPointerDown(kCentre);
+    input.PushPointerUp(kCentre);  // same moment: seen in two frames
+    s.world.StepBy(1.0 / 60);
+    EXPECT_TRUE(s.button->IsPressed());
+    EXPECT_EQ(s.clicks, 0);
+    s.world.StepBy(1.0 / 60);
+    EXPECT_EQ(s.clicks, 1);
 }
 
 }  // namespace

@@ -44,7 +44,7 @@ TEST(CanvasScaler, RootCanvasCoversTheScreenAndWorldPositionIsPixels) {
     ExpectVec(Vec2(box->transform().position()), {1070, 1900});
 
     // Half the reference width: everything halves, in pixels.
-    w.ui.SetScreenSize({540, 960});
+    w.Resize(540, 960);
     EXPECT_FLOAT_EQ(canvas->scaleFactor(), 0.5f);
     ExpectVec(root->size(), {1080, 1920});
     ExpectVec(Vec2(box->transform().position()), {535, 950});
@@ -64,12 +64,12 @@ TEST(RectTransform, AnchorsAndPivotFollowAResizedWindow) {
     RectTransform* inBar =
         UiWorld::Rect(stretched->transform(), "inBar", {1, 0.5f}, {1, 0.5f}, {-10, 0}, {30, 30});
 
-    w.ui.SetScreenSize({1080, 2400});  // a taller phone: scale stays 1 (width matched)
+    w.Resize(1080, 2400);  // a taller phone: scale stays 1 (width matched)
     ExpectVec(Vec2(bottomLeft->transform().position()), {5, 5});
     ExpectVec(Vec2(topCentre->transform().position()), {540, 2300});
     ExpectVec(topCentre->anchoredPosition(), {0, -100});
 
-    w.ui.SetScreenSize({1620, 1920});  // wider: scale 1.5, the canvas is 1080 x 1280 units
+    w.Resize(1620, 1920);  // wider: scale 1.5, the canvas is 1080 x 1280 units
     ExpectVec(GetRect(canvas->gameObject())->size(), {1080, 1280});
     ExpectVec(Vec2(topCentre->transform().position()), {810, 1920 - 150});
     ExpectVec(stretched->size(), {1040, 120});

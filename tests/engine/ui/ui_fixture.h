@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "engine/core/screen.h"
 #include "engine/core/world.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
@@ -19,6 +20,13 @@ using namespace engine::ui;
 struct UiWorld {
     World world;
     UiSystem& ui = world.Service<UiSystem>();
+
+    UiWorld() { Screen::SetSize(1080, 1920); }
+    // A new window size, applied at once (the frame loop would apply it after LateUpdate).
+    void Resize(int width, int height) {
+        Screen::SetSize(width, height);
+        ui.UpdateLayout();
+    }
 
     // A root canvas with a scaler for the 1080 x 1920 reference, on a screen of that size.
     Canvas* MakeCanvas(const std::string& name = "Canvas", int sortingOrder = 0, float match = 0.0f) {
