@@ -31,12 +31,8 @@ void Transform::SetSiblingIndex(int index) {
     index = std::clamp(index, 0, static_cast<int>(sib.size()));
     sib.insert(sib.begin() + index, this);
 }
-void Transform::SetAsLastSibling() {
-    SetSiblingIndex(1 << 30);
-}
-void Transform::SetAsFirstSibling() {
-    SetSiblingIndex(0);
-}
+void Transform::SetAsLastSibling() { SetSiblingIndex(1 << 30); }
+void Transform::SetAsFirstSibling() { SetSiblingIndex(0); }
 
 bool Transform::IsChildOf(const Transform* other) const {
     for (const Transform* t = this; t; t = t->parent_)
@@ -74,8 +70,7 @@ void Transform::SetParent(Transform* newParent, bool keepWorld) {
             localPosition_ = parent_->InverseTransformPoint(wp);
             localRotation_ = glm::normalize(glm::inverse(parent_->rotation()) * wr);
             Vec3 ps = parent_->lossyScale();
-            localScale_ =
-                Vec3(ps.x != 0 ? ws.x / ps.x : 0, ps.y != 0 ? ws.y / ps.y : 0, ps.z != 0 ? ws.z / ps.z : 0);
+            localScale_ = Vec3(ps.x != 0 ? ws.x / ps.x : 0, ps.y != 0 ? ws.y / ps.y : 0, ps.z != 0 ? ws.z / ps.z : 0);
         } else {
             localPosition_ = wp;
             localRotation_ = wr;
@@ -102,9 +97,7 @@ namespace {
 std::uint64_t g_anyChange = 0;
 }
 
-std::uint64_t Transform::AnyChangeCount() {
-    return g_anyChange;
-}
+std::uint64_t Transform::AnyChangeCount() { return g_anyChange; }
 
 void Transform::MarkDirty() {
     ++g_anyChange;
@@ -113,9 +106,7 @@ void Transform::MarkDirty() {
     for (auto* c : children_) c->MarkDirty();
 }
 
-unsigned Transform::ChangeVersion() const {
-    return version_;
-}
+unsigned Transform::ChangeVersion() const { return version_; }
 
 const Mat4& Transform::localToWorldMatrix() const {
     if (dirty_) {
@@ -145,9 +136,7 @@ void Transform::SetLocalScale(const Vec3& s) {
     MarkDirty();
 }
 
-Vec3 Transform::position() const {
-    return Vec3(localToWorldMatrix()[3]);
-}
+Vec3 Transform::position() const { return Vec3(localToWorldMatrix()[3]); }
 Quat Transform::rotation() const {
     localToWorldMatrix();
     return worldRotation_;
@@ -171,9 +160,7 @@ void Transform::SetPositionAndRotation(const Vec3& p, const Quat& q) {
     SetRotation(q);
 }
 
-Vec3 Transform::TransformPoint(const Vec3& p) const {
-    return Vec3(localToWorldMatrix() * Vec4(p, 1.0f));
-}
+Vec3 Transform::TransformPoint(const Vec3& p) const { return Vec3(localToWorldMatrix() * Vec4(p, 1.0f)); }
 Vec3 Transform::InverseTransformPoint(const Vec3& p) const {
     return Vec3(glm::inverse(localToWorldMatrix()) * Vec4(p, 1.0f));
 }
