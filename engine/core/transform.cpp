@@ -53,7 +53,8 @@ void Transform::DetachChild(Transform* child) {
 }
 
 namespace {
-// Every move takes the next value, so a larger stamp anywhere up the chain means a later move.
+// Counts every move of any transform; each move takes the next value as its stamp, so a larger
+// stamp anywhere up the chain means a later move.
 std::uint64_t g_moveCounter = 0;
 
 // Scale along each axis of `rotation` in a rotation-and-scale matrix.
@@ -107,6 +108,8 @@ void Transform::SetParent(Transform* newParent, bool keepWorld) {
     }
     go.RefreshActive(parent_ ? parent_->gameObject().activeInHierarchy() : true);
 }
+
+std::uint64_t Transform::AnyChangeCount() { return g_moveCounter; }
 
 void Transform::MarkDirty() {
     moveStamp_ = ++g_moveCounter;

@@ -66,6 +66,9 @@ public:
     // Increases every time this transform or an ancestor moves or is reparented (for caches
     // elsewhere); reading the placement never changes it.
     std::uint64_t ChangeVersion() const;
+    // Increases every time any transform moves: a cache over many transforms checks this
+    // first and walks its transforms only when it changed.
+    static std::uint64_t AnyChangeCount();
 
 private:
     friend class GameObject;

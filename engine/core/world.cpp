@@ -55,14 +55,15 @@ World::~World() {
 
 void World::Step() {
     double now = RealNow();
-    float realDt = static_cast<float>(now - lastReal_);
+    double realDt = now - lastReal_;
     lastReal_ = now;
     if (realDt < 0) realDt = 0;
     if (realDt > time_.maximumDeltaTime) realDt = time_.maximumDeltaTime;
 
-    time_.unscaledDeltaTime = realDt;
-    time_.deltaTime = realDt * time_.timeScale;
-    time_.time += time_.deltaTime;
+    // Accumulate in double so long runs do not drift.
+    time_.unscaledDeltaTime = static_cast<float>(realDt);
+    time_.deltaTime = static_cast<float>(realDt * time_.timeScale);
+    time_.time += realDt * time_.timeScale;
     time_.unscaledTime += realDt;
     ++time_.frameCount;
 
