@@ -123,9 +123,13 @@ TEST(Transform, ChangeVersionGrowsWhenTheTransformOrAnAncestorMoves) {
     EXPECT_GT(v2, v1);
     EXPECT_TRUE(engine::math::ApproxEqual(leaf->transform().position(), Vec3(2, 0, 0)));
     EXPECT_EQ(leaf->transform().ChangeVersion(), v2);  // reading is not a change
+    auto any = Transform::AnyChangeCount();
+    leaf->transform().position();
+    EXPECT_EQ(Transform::AnyChangeCount(), any);
     auto rootVersion = root->transform().ChangeVersion();
     leaf->transform().SetLocalPosition(Vec3(0, 1, 0));
     EXPECT_EQ(root->transform().ChangeVersion(), rootVersion);  // a child's move leaves its parent alone
+    EXPECT_GT(Transform::AnyChangeCount(), any);
     // Moving to a parent that never moved is still a change.
     GameObject* still = tw.Make("still");
     auto v3 = leaf->transform().ChangeVersion();
