@@ -78,7 +78,7 @@ private:
         Bounds bounds;
         Ref<Rigidbody> body;   // the attached body
         std::uint64_t id = 0;  // the collider's instance id
-        unsigned version = 0;
+        std::uint64_t version = 0;
         std::uint32_t bodyGeneration = 0;
         bool trigger = false;
         bool aligned = false;  // its axes are the world axes
