@@ -24,7 +24,7 @@ namespace engine::physics::detail {
 //   3. events go out in the order of the contacts (pairs sorted by creation of their
 //      colliders): enter on the first pass a pair overlaps, stay on every later pass,
 //      exit on the first pass it no longer does. Each side's object hears it on every one
-//      of its components, about the other collider.
+//      of its components (disabled ones too), about the other collider.
 // A collider that stops taking part (disabled, deactivated, destroyed, made a trigger or not)
 // loses its pairs at once with no exit; when it comes back every overlap is new, so a
 // re-enabled trigger hears enter for every collider already inside it. An event whose
