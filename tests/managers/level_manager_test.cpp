@@ -369,14 +369,29 @@ TEST(LevelManager, ALevelSceneStartedByItselfBringsTheManagersOnce) {
     EXPECT_EQ(w.Events().size(), 1u);
 }
 
+// Fails the level in its first Update.
+struct FailOnFirstUpdate : engine::Behaviour {
+    bool done = false;
+    void Update() override {
+        if (done) return;
+        done = true;
+        GameManager::Instance()->FailLevel(LevelFailType::TimeOut);
+    }
+};
+
 TEST(LevelManager, ACopyOfTheManagersReportsNothingTwice) {
     Progression p;
+    // The copy lives until the end of the frame; a failure during that frame is still
+    // reported once.
     scenes::BuildLongLivedManagers();
+    p.w.Add<FailOnFirstUpdate>("Fails");
     p.w.Step();
-    p.game->CompleteLevel();
-    p.w.RunFor(1.1);
+    p.w.Step();
     EXPECT_EQ(p.w.Events().size(), 1u);
     EXPECT_EQ(LevelManager::Instance(), p.levels);
+    int copies = 0;
+    for (auto& go : p.w.world().Objects()) copies += go->GetComponent<LevelManager>() != nullptr;
+    EXPECT_EQ(copies, 1);
 }
 
 }  // namespace
