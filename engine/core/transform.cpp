@@ -93,7 +93,14 @@ void Transform::SetParent(Transform* newParent, bool keepWorld) {
     go.RefreshActive(parent_ ? parent_->gameObject().activeInHierarchy() : true);
 }
 
+namespace {
+std::uint64_t g_anyChange = 0;
+}
+
+std::uint64_t Transform::AnyChangeCount() { return g_anyChange; }
+
 void Transform::MarkDirty() {
+    ++g_anyChange;
     dirty_ = true;
     ++version_;
     for (auto* c : children_) c->MarkDirty();

@@ -2,6 +2,7 @@
 // ordered list of children (inactive children included).
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "engine/core/component.h"
@@ -64,6 +65,9 @@ public:
 
     // Increases every time this transform or an ancestor moves (for caches elsewhere).
     unsigned ChangeVersion() const;
+    // Increases every time any transform moves: a cache over many transforms checks this
+    // first and walks its transforms only when it changed.
+    static std::uint64_t AnyChangeCount();
 
 private:
     friend class GameObject;

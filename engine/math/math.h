@@ -97,6 +97,12 @@ inline float PingPong(float t, float length) {
 Color Lerp(const Color& a, const Color& b, float t);
 Color LerpUnclamped(const Color& a, const Color& b, float t);
 
+// Unit vector along v, or the zero vector when |v| <= 0.00001 (too short to give a direction).
+inline Vec3 Normalized(const Vec3& v) {
+    float len = glm::length(v);
+    return len > 1e-5f ? v / len : Vec3(0.0f);
+}
+
 // Translation-rotation-scale matrix.
 Mat4 TRS(const Vec3& position, const Quat& rotation, const Vec3& scale);
 
