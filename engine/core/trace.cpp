@@ -57,6 +57,7 @@ void Trace::Emit(std::string_view event, std::initializer_list<TraceField> field
         line += ",\"frame\":" + std::to_string(t.frameCount) + ",\"time\":" + JsonNumber(t.time);
     }
     for (auto& f : fields) {
+        // Appended piece by piece: `"," + string&&` trips a false -Wrestrict in GCC 12 release builds.
         line += ',';
         line += JsonQuote(f.key);
         line += ':';
