@@ -477,6 +477,19 @@ TEST_F(RoutineTest, PulseSeriesKeepsItsIntervals) {
     EXPECT_FALSE(StartFree(series(0, 50, pulses)).IsRunning());
 }
 
+TEST(RoutineWorld, FrameTimesJustShortOfRoundStillResumeOnTime) {
+    // 0.02 as a float is a hair below 0.02: five frames must still make 0.1 s.
+    World world;
+    std::int64_t resumed = -1;
+    auto routine = [](std::int64_t& r) -> Task {
+        co_await WaitSeconds(0.1);
+        r = Frame();
+    };
+    StartFree(routine(resumed));
+    for (int i = 0; i < 6; ++i) world.StepBy(0.02);
+    EXPECT_EQ(resumed, 5);
+}
+
 TEST(RoutineWorld, TearingDownTheWorldReleasesWaitingRoutines) {
     bool released = false;
     {
