@@ -77,7 +77,8 @@ void Animator::SetController(std::shared_ptr<const AnimatorController> controlle
     warnedNoController_ = false;
     if (!controller_) return;
     for (const AnimatorParameter& p : controller_->parameters)
-        params_.push_back(Param{StringToHash(p.name), p.type, p.defaultFloat, p.defaultInt, p.defaultBool});
+        params_.push_back(
+            Param{&p.name, StringToHash(p.name), p.type, p.defaultFloat, p.defaultInt, p.defaultBool});
     if (!controller_->states.empty()) {
         current_.state = &controller_->states.front();
         current_.hash = StringToHash(current_.state->name);
@@ -108,7 +109,7 @@ Animator::Param* Animator::FindParam(int hash, ParameterType type, const char* o
     for (Param& p : params_) {
         if (p.hash != hash) continue;
         if (p.type == type) return &p;
-        Log::Warning(std::string("Animator.") + op + ": parameter " + std::to_string(hash) + " of '" +
+        Log::Warning(std::string("Animator.") + op + ": parameter '" + *p.name + "' of '" +
                      gameObject().name() + "' is a " + TypeName(p.type) + ", not a " + TypeName(type));
         return nullptr;
     }

@@ -129,6 +129,7 @@ public:
 
 private:
     struct Param {
+        const std::string* name;
         int hash;
         ParameterType type;
         float f;

@@ -7,6 +7,11 @@
 
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
+// Hashes of vectors (cell indices as map keys) come from GLM itself.
+#ifndef GLM_ENABLE_EXPERIMENTAL
+#define GLM_ENABLE_EXPERIMENTAL
+#endif
+#include <glm/gtx/hash.hpp>
 
 namespace engine {
 
@@ -108,10 +113,3 @@ Mat4 TRS(const Vec3& position, const Quat& rotation, const Vec3& scale);
 
 }  // namespace math
 }  // namespace engine
-
-template <>
-struct std::hash<glm::ivec2> {
-    std::size_t operator()(const glm::ivec2& v) const noexcept {
-        return std::hash<long long>()((static_cast<long long>(v.x) << 32) ^ static_cast<unsigned>(v.y));
-    }
-};

@@ -1,11 +1,5 @@
 // Shapes the physics queries work with: world bounds, planes, and (internal) oriented boxes
 // with their ray, sweep and overlap tests.
-//
-// Precision: every test is exact up to single-precision rounding. A box moving along a line
-// is tested against an oriented box with the separating axes of the two boxes (three face
-// axes of each and the nine edge-pair cross products), so rotated boxes of any angle get
-// their true first-contact distance, not a padded one. Touching is not overlapping: two
-// boxes that share only a face neither overlap nor block a cast that slides along that face.
 #pragma once
 
 #include "engine/math/math.h"
@@ -59,6 +53,12 @@ struct Contact {
     float distance = 0.0f;
     Vec3 normal{0.0f};
 };
+
+// Precision: every test is exact up to single-precision rounding. A box moving along a line
+// is tested against an oriented box on the separating axes of the two boxes (three face
+// axes of each and the nine edge-pair cross products), so turned boxes of any angle give
+// their true first-contact distance, not a padded one. Touching is not overlapping: boxes
+// that share only a face neither overlap nor stop a cast that slides along that face.
 
 // Ray from `origin` along the unit `direction`; a ray that grazes a face counts as a hit.
 bool RayBox(const Vec3& origin, const Vec3& direction, const Obb& box, float maxDistance, Contact& out);

@@ -1,13 +1,6 @@
 // Physics queries for game code: rays, box casts and overlap boxes against the colliders of
-// the current world, plus the hit and collision records and the world's settings.
-//
-// Every query sees only enabled colliders of active objects on the layers of its mask
-// (kDefaultRaycastLayers when none is given), and trigger colliders only when its
-// QueryTriggerInteraction says so (by default they are left out). Hits come sorted by
-// distance, nearest first; equal distances keep the colliders' creation order. A query that
-// starts inside a collider reports it at distance 0, with the reversed direction as normal and
-// the query's origin as point. A zero direction hits nothing. Lengths are unlimited unless
-// a maximum distance is given.
+// the current world, with the hit and collision records and the world's settings. When
+// contact events and bodies run: see physics_world.h; how exact box casts are: geometry.h.
 #pragma once
 
 #include <limits>
@@ -50,6 +43,13 @@ struct Collision {
     Transform* transform() const;
 };
 
+// Every query sees only enabled colliders of active objects on the layers of its mask
+// (kDefaultRaycastLayers when none is given), and trigger colliders only when its
+// QueryTriggerInteraction says so (by default they are left out). Hits come sorted by
+// distance, nearest first; equal distances keep the colliders' creation order. A query that
+// starts inside a collider reports it at distance 0, with the reversed direction as normal
+// and the query's origin as point. A zero direction hits nothing. Lengths are unlimited
+// unless a maximum distance is given.
 class Physics {
 public:
     // The closest hit of a ray.

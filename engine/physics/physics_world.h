@@ -1,17 +1,6 @@
 // PhysicsWorld: the world service behind the physics API. It keeps the registered colliders
-// (with their world boxes in the broad phase), bodies and joints, answers queries, and runs
-// one physics pass per frame in FramePhase::Physics (before Start and Update):
-//   1. bodies move (gravity, forces) with the frame's scaled time; joints hold their bodies;
-//   2. contacts are found: a trigger against any other collider, two solid colliders when
-//      at least one has a rigid body (never two colliders of one object or of one body);
-//   3. events go out in the order of the contacts (pairs sorted by creation of their
-//      colliders): enter on the first pass a pair overlaps, stay on every later pass,
-//      exit on the first pass it no longer does. Each side's object hears it on every one
-//      of its components, about the other collider.
-// A collider that stops taking part (disabled, deactivated, destroyed, made a trigger or not)
-// loses its pairs at once with no exit; when it comes back every overlap is new, so a
-// re-enabled trigger hears enter for every collider already inside it. An event whose
-// collider left in this way during the same pass is not sent.
+// (with their world boxes in the broad phase), bodies and joints, answers the queries and
+// runs the frame's physics pass.
 #pragma once
 
 #include <cstdint>
@@ -28,6 +17,18 @@ class HingeJoint;
 
 namespace engine::physics::detail {
 
+// One pass per frame, in FramePhase::Physics (before Start and Update):
+//   1. bodies move (gravity, forces) with the frame's scaled time; joints hold their bodies;
+//   2. contacts are found: a trigger against any other collider, two solid colliders when
+//      at least one has a rigid body (never two colliders of one object or of one body);
+//   3. events go out in the order of the contacts (pairs sorted by creation of their
+//      colliders): enter on the first pass a pair overlaps, stay on every later pass,
+//      exit on the first pass it no longer does. Each side's object hears it on every one
+//      of its components (disabled ones too), about the other collider.
+// A collider that stops taking part (disabled, deactivated, destroyed, made a trigger or not)
+// loses its pairs at once with no exit; when it comes back every overlap is new, so a
+// re-enabled trigger hears enter for every collider already inside it. An event whose
+// collider left in this way during the same pass is not sent.
 class PhysicsWorld final : public WorldService {
 public:
     explicit PhysicsWorld(World& world) : world_(world) {}
@@ -78,7 +79,7 @@ private:
         Bounds bounds;
         Ref<Rigidbody> body;   // the attached body
         std::uint64_t id = 0;  // the collider's instance id
-        unsigned version = 0;
+        std::uint64_t version = 0;
         std::uint32_t bodyGeneration = 0;
         bool trigger = false;
         bool aligned = false;  // its axes are the world axes

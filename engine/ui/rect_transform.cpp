@@ -2,10 +2,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <typeinfo>
 #include <utility>
 #include <vector>
 
 #include "engine/core/world.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/graphic.h"
+#include "engine/ui/layout.h"
 
 namespace engine::ui {
 
@@ -23,7 +27,30 @@ Rect Rect::Intersect(const Rect& a, const Rect& b) {
 }
 
 RectTransform* GetRect(const GameObject& go) {
-    return go.GetComponent<RectTransform>();
+    // RectTransform is final: an exact type test is enough and much cheaper than a cast.
+    for (auto& c : go.Components())
+        if (typeid(*c) == typeid(RectTransform)) return static_cast<RectTransform*>(c.get());
+    return nullptr;
+}
+
+const UiParts& RectTransform::Parts() const {
+    const auto& comps = gameObject().Components();
+    bool same = partsValid_ && partsIds_.size() == comps.size();
+    for (std::size_t i = 0; same && i < comps.size(); ++i) same = partsIds_[i] == comps[i]->InstanceId();
+    if (same) return parts_;
+    // Instance ids are never reused, so an unchanged list means the same live components.
+    parts_ = UiParts{};
+    partsIds_.clear();
+    for (auto& c : comps) {
+        partsIds_.push_back(c->InstanceId());
+        Component* raw = c.get();
+        if (!parts_.canvas) parts_.canvas = dynamic_cast<Canvas*>(raw);
+        if (!parts_.group) parts_.group = dynamic_cast<CanvasGroup*>(raw);
+        if (!parts_.graphic) parts_.graphic = dynamic_cast<Graphic*>(raw);
+        if (!parts_.mask) parts_.mask = dynamic_cast<RectMask*>(raw);
+    }
+    partsValid_ = true;
+    return parts_;
 }
 
 RectTransform* RectTransform::ParentRect() const {

@@ -5,6 +5,7 @@
 // Transform moves the rectangle.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <utility>
 #include <vector>
@@ -13,6 +14,19 @@
 #include "engine/math/math.h"
 
 namespace engine::ui {
+
+class Canvas;
+class CanvasGroup;
+class Graphic;
+class RectMask;
+
+// The UI components of one object, as the UI system walks them.
+struct UiParts {
+    Canvas* canvas = nullptr;
+    CanvasGroup* group = nullptr;
+    Graphic* graphic = nullptr;
+    RectMask* mask = nullptr;
+};
 
 struct Rect {
     float x = 0, y = 0, width = 0, height = 0;
@@ -63,6 +77,10 @@ public:
     // rectangle is scaled to nothing.
     bool ScreenToLocal(Vec2 screenPoint, Vec2& local) const;
 
+    // The object's canvas, canvas group, graphic and mask (each may be null), looked up again
+    // only when the object's components changed.
+    const UiParts& Parts() const;
+
     bool WantsUpdates() const override { return false; }
     bool IsToggleable() const override { return false; }
 
@@ -81,6 +99,9 @@ private:
     Vec2 anchorMax_{0.5f, 0.5f};
     Vec2 pivot_{0.5f, 0.5f};
     Vec2 sizeDelta_{100, 100};
+    mutable UiParts parts_;
+    mutable std::vector<std::uint64_t> partsIds_;  // instance ids of the components seen
+    mutable bool partsValid_ = false;
     mutable Rect cachedRect_;
     mutable unsigned long long cachedVersion_ = 0;
 };

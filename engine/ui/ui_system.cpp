@@ -92,27 +92,34 @@ void UiSystem::Walk(Transform* t, int sortingOrder, int group, GroupState state,
                     std::vector<Element>& out, int& groupCounter) {
     GameObject& go = t->gameObject();
     if (!go.activeInHierarchy()) return;
-    if (Canvas* c = go.GetComponent<Canvas>()) {
+    RectTransform* rt = GetRect(go);
+    UiParts parts;
+    if (rt) {
+        parts = rt->Parts();
+    } else {
+        parts = UiParts{go.GetComponent<Canvas>(), go.GetComponent<CanvasGroup>(), go.GetComponent<Graphic>(),
+                        go.GetComponent<RectMask>()};
+    }
+    if (Canvas* c = parts.canvas) {
         if (!c->enabled()) return;
         if (c->overrideSorting() && !c->isRootCanvas()) {
             sortingOrder = c->sortingOrder();
             group = groupCounter++;
         }
     }
-    if (CanvasGroup* g = go.GetComponent<CanvasGroup>(); g && g->enabled()) {
+    if (CanvasGroup* g = parts.group; g && g->enabled()) {
         if (g->ignoreParentGroups()) state = GroupState{};
         state.alpha *= g->alpha();
         state.interactable = state.interactable && g->interactable();
         state.blocksRaycasts = state.blocksRaycasts && g->blocksRaycasts();
     }
-    if (Graphic* gr = go.GetComponent<Graphic>(); gr && gr->enabled())
-        out.push_back(Element{gr, sortingOrder, group, state, clipped, clip});
-    if (RectMask* m = go.GetComponent<RectMask>(); m && m->enabled()) {
-        if (RectTransform* rt = GetRect(go)) {
-            Rect bounds = rt->WorldBounds();
-            clip = clipped ? Rect::Intersect(clip, bounds) : bounds;
-            clipped = true;
-        }
+    if (Graphic* gr = parts.graphic; gr && gr->enabled())
+        out.push_back(
+            Element{gr, rt, sortingOrder, group, static_cast<int>(out.size()), state, clipped, clip});
+    if (RectMask* m = parts.mask; m && m->enabled() && rt) {
+        Rect bounds = rt->WorldBounds();
+        clip = clipped ? Rect::Intersect(clip, bounds) : bounds;
+        clipped = true;
     }
     for (int i = 0; i < t->childCount(); ++i)
         Walk(t->GetChild(i), sortingOrder, group, state, clipped, clip, out, groupCounter);
@@ -120,7 +127,8 @@ void UiSystem::Walk(Transform* t, int sortingOrder, int group, GroupState state,
 
 void UiSystem::Collect(std::vector<Element>& out) {
     out.clear();
-    std::vector<Canvas*> roots;
+    std::vector<Canvas*>& roots = roots_;
+    roots.clear();
     for (Canvas* c : canvases_)
         if (c->isActiveAndEnabled() && c->isRootCanvas()) roots.push_back(c);
     std::sort(roots.begin(), roots.end(), [](Canvas* a, Canvas* b) {
@@ -131,9 +139,10 @@ void UiSystem::Collect(std::vector<Element>& out) {
     for (Canvas* root : roots)
         Walk(&root->transform(), root->sortingOrder(), groupCounter++, GroupState{}, false, Rect{}, out,
              groupCounter);
-    std::stable_sort(out.begin(), out.end(), [](const Element& a, const Element& b) {
+    std::sort(out.begin(), out.end(), [](const Element& a, const Element& b) {
         if (a.sortingOrder != b.sortingOrder) return a.sortingOrder < b.sortingOrder;
-        return a.group < b.group;
+        if (a.group != b.group) return a.group < b.group;
+        return a.seq < b.seq;
     });
 }
 
@@ -148,8 +157,7 @@ void UiSystem::RaycastAll(Vec2 p, std::vector<RaycastResult>& out) {
         const Element& e = *it;
         if (!e.graphic->raycastTarget() || !e.state.blocksRaycasts) continue;
         if (e.clipped && !e.clip.Contains(p)) continue;
-        RectTransform* rt = e.graphic->rectTransform();
-        if (!rt || !rt->ContainsScreenPoint(p)) continue;
+        if (!e.rect || !e.rect->ContainsScreenPoint(p)) continue;
         out.push_back(RaycastResult{e.graphic, &e.graphic->gameObject(), e.sortingOrder});
     }
 }

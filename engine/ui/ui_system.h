@@ -78,8 +78,10 @@ public:
 private:
     struct Element {
         Graphic* graphic;
+        RectTransform* rect;
         int sortingOrder;
         int group;
+        int seq;  // walk order
         GroupState state;
         bool clipped;
         Rect clip;
@@ -97,6 +99,7 @@ private:
     std::vector<Canvas*> canvases_;
     std::vector<VerticalLayout*> layouts_;
     std::vector<Element> elements_;
+    std::vector<Canvas*> roots_;
     std::vector<RaycastResult> hits_;
     PointerEventData pointer_;
     bool wasPressed_ = false;

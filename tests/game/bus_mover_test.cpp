@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/pointer.h"
+#include "engine/core/input.h"
 #include "game_support/game_test_world.h"
 #include "support/board_builder.h"
 
@@ -34,23 +34,23 @@ struct DragRig {
         b = builder.Managers().DragController().Build();
         w.Step();
     }
-    engine::PointerInput& pointer() { return engine::Pointer::Get(); }
+    engine::Input& pointer() { return engine::Input::Current(); }
     void Press(const Vec3& at) {
         finger = at;
-        pointer().Press(b.ScreenOf(at));
+        pointer().PushPointerDown(b.ScreenOf(at));
         w.Step();
     }
     // Moves the finger, then runs `frames` frames.
     void MoveTo(const Vec3& at, int frames = 1) {
         finger = at;
-        pointer().MoveTo(b.ScreenOf(at));
+        pointer().PushPointerMove(b.ScreenOf(at));
         for (int i = 0; i < frames; ++i) w.Step();
     }
     void Hold(int frames) {
         for (int i = 0; i < frames; ++i) w.Step();
     }
     void Release() {
-        pointer().Release(b.ScreenOf(finger));
+        pointer().PushPointerUp(b.ScreenOf(finger));
         w.Step();
     }
     // Press at `from`, slide the finger to `to`, hold it there for a second, release, and let
@@ -294,7 +294,7 @@ TEST(BusMover, AFingerRayThatMissesTheGroundSkipsTheDragStep) {
     const Vec3 picked = r.Position(0);
     // The camera turns to look along the ground: no finger ray meets it any more.
     r.b.camera->transform().SetRotation(engine::math::Euler(0.0f, 0.0f, 0.0f));
-    r.pointer().MoveTo({100.0f, 100.0f});
+    r.pointer().PushPointerMove({100.0f, 100.0f});
     r.Hold(20);
     EXPECT_EQ(r.Position(0), picked);
     r.Release();

@@ -55,7 +55,7 @@ TEST_F(Contacts, TriggerEnterStayExitOnBothSides) {
     BoxCollider* gate = Trigger("gate", Vec3(0.0f), Vec3(2.0f));
     BoxCollider* cell = Box("cell", Vec3(5, 0, 0));
     Listen(gate);
-    Listen(cell);
+    ContactLog* cellLog = Listen(cell);
     EXPECT_EQ(Frame(), Lines{});
 
     cell->transform().SetPosition(Vec3(0.5f, 0, 0));
@@ -64,6 +64,8 @@ TEST_F(Contacts, TriggerEnterStayExitOnBothSides) {
     // Moving about inside keeps the pair: no second enter.
     cell->transform().SetPosition(Vec3(-0.4f, 0, 0.3f));
     EXPECT_EQ(Frame(), (Lines{"gate: stay cell", "cell: stay gate"}));
+    // A disabled component still hears its object's contacts.
+    cellLog->SetEnabled(false);
     cell->transform().SetPosition(Vec3(-3, 0, 0));
     EXPECT_EQ(Frame(), (Lines{"gate: exit cell", "cell: exit gate"}));
     EXPECT_EQ(Frame(), Lines{});

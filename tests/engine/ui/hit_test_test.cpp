@@ -40,6 +40,20 @@ TEST(UiHitTest, ListsEveryElementTopFirstByCanvasOrderThenHierarchy) {
     EXPECT_EQ(NamesAt(w.ui, centre).back(), "popup");
 }
 
+TEST(UiHitTest, SeesComponentsAddedAndDestroyedLater) {
+    UiWorld w;
+    Canvas* c = w.MakeCanvas();
+    RectTransform* box = UiWorld::Rect(c->transform(), "box", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {100, 100});
+    Vec2 centre(540, 960);
+    EXPECT_TRUE(NamesAt(w.ui, centre).empty());
+    Image* image = box->gameObject().AddComponent<Image>();
+    EXPECT_EQ(NamesAt(w.ui, centre), (Names{"box"}));
+    w.world.DestroyImmediate(image);
+    EXPECT_TRUE(NamesAt(w.ui, centre).empty());
+    box->gameObject().AddComponent<Label>();
+    EXPECT_EQ(NamesAt(w.ui, centre), (Names{"box"}));
+}
+
 TEST(UiHitTest, NestedCanvasesSortAndHideTheirSubtree) {
     UiWorld w;
     Canvas* root = w.MakeCanvas("root", 0);
