@@ -1,11 +1,13 @@
 #include "app/runner.h"
 
 #include <charconv>
+#include <cmath>
 #include <cstdlib>
 #include <ostream>
 
 #include "engine/core/engine.h"
 #include "engine/core/trace.h"
+#include "engine/prefs/data_folder.h"
 #include "scenes/build_table.h"
 
 namespace app {
@@ -99,6 +101,7 @@ int RunHeadless(const RunnerOptions& options, std::ostream& out, std::ostream& e
         });
     }
 
+    if (!options.dataDir.empty()) engine::SetDataFolder(options.dataDir);
     int status = 0;
     {
         engine::World world;
@@ -117,7 +120,7 @@ int RunHeadless(const RunnerOptions& options, std::ostream& out, std::ostream& e
             for (long i = 0; i < frames && !world.QuitRequested(); ++i) world.StepBy(options.dt);
             world.Quit();
             auto& t = world.GetTime();
-            out << "{\"frames\":" << t.frameCount << ",\"seconds\":" << engine::JsonNumber(t.unscaledTime)
+            out << "{\"frames\":" << t.frameCount << ",\"seconds\":" << engine::JsonNumber(std::round(t.unscaledTime * 1e6) / 1e6)
                 << ",\"scene\":" << world.ActiveScene().buildIndex
                 << ",\"sceneName\":" << engine::JsonQuote(world.ActiveScene().name) << "}\n";
         }

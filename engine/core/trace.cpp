@@ -57,7 +57,10 @@ void Trace::Emit(std::string_view event, std::initializer_list<TraceField> field
         line += ",\"frame\":" + std::to_string(t.frameCount) + ",\"time\":" + JsonNumber(t.time);
     }
     for (auto& f : fields) {
-        line += "," + JsonQuote(f.key) + ":";
+        // Appended piece by piece: `"," + string&&` trips a false -Wrestrict in GCC 12 release builds.
+        line += ',';
+        line += JsonQuote(f.key);
+        line += ':';
         std::visit(
             [&](auto&& v) {
                 using V = std::decay_t<decltype(v)>;

@@ -1,0 +1,62 @@
+// The headless runner's command line and its closing summary.
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "app/runner.h"
+
+namespace {
+
+struct BadArgsCase {
+    std::vector<std::string> args;
+    std::string error;
+};
+
+TEST(Runner, BadArgumentsAreRefusedWithAMessage) {
+    const BadArgsCase cases[] = {
+        {{"--frames"}, "--frames needs a value"},
+        {{"--frames", "x"}, "--frames: not a number of frames: x"},
+        {{"--seconds", "-1"}, "--seconds: not a number of seconds: -1"},
+        {{"--dt", "0"}, "--dt: frame time must be a number of seconds in (0, 1]: 0"},
+        {{"--scene", "1.5"}, "--scene: not a build index: 1.5"},
+        {{"--bogus"}, "unknown argument: --bogus"},
+    };
+    for (const auto& c : cases) {
+        std::string error;
+        EXPECT_FALSE(app::ParseRunnerArgs(c.args, error).has_value()) << c.args[0];
+        EXPECT_EQ(error, c.error);
+    }
+}
+
+TEST(Runner, RunsTheBootSceneAndPrintsTheSummary) {
+    std::string error;
+    auto o = app::ParseRunnerArgs({"--frames", "30", "--dt", "0.02", "--data-dir", testing::TempDir() + "runner"},
+                                  error);
+    ASSERT_TRUE(o) << error;
+    std::ostringstream out, err;
+    EXPECT_EQ(app::RunHeadless(*o, out, err), 0) << err.str();
+    const std::string text = out.str();
+    EXPECT_NE(text.find("\"frames\":30"), std::string::npos) << text;
+    EXPECT_NE(text.find("\"seconds\":0.6"), std::string::npos) << text;
+    EXPECT_NE(text.find("\"scene\":0"), std::string::npos) << text;
+}
+
+TEST(Runner, SceneOutsideTheTableIsARunFailure) {
+    std::string error;
+    auto o = app::ParseRunnerArgs({"--scene", "999"}, error);
+    ASSERT_TRUE(o);
+    std::ostringstream out, err;
+    EXPECT_EQ(app::RunHeadless(*o, out, err), 2);
+    EXPECT_NE(err.str().find("outside the build table"), std::string::npos);
+}
+
+TEST(Runner, TraceShowsTheSceneLoad) {
+    std::string error;
+    auto o = app::ParseRunnerArgs({"--trace", "--data-dir", testing::TempDir() + "runner"}, error);
+    ASSERT_TRUE(o);
+    std::ostringstream out, err;
+    ASSERT_EQ(app::RunHeadless(*o, out, err), 0);
+    EXPECT_NE(out.str().find("{\"event\":\"scene_loaded\""), std::string::npos) << out.str();
+}
+
+}  // namespace
