@@ -8,6 +8,7 @@
 
 #include "engine/anim/animator.h"
 #include "engine/core/transform.h"
+#include "game/bus.h"
 #include "game/human_idle_state.h"
 #include "game/human_move_bus_state.h"
 #include "game/human_outline.h"
@@ -37,6 +38,7 @@ float AngleBetween(const Vec3& a, const Vec3& b) {
 struct Rig {
     TestWorld w;
     engine::GameObject* bus = w.Make("Bus");
+    Bus* busPiece = bus->AddComponent<Bus>();
     Human* human = nullptr;
     HumanAnimator* animator = nullptr;
     engine::anim::Animator* controller = nullptr;
@@ -63,7 +65,7 @@ struct Rig {
     HumanMoveBusState& walk() { return *machine().GetState<HumanMoveBusState>(); }
     engine::Transform& figure() { return human->transform(); }
     void Walk(std::vector<BusPathData> path) {
-        human->UpdateMoveBusState(nullptr, slot, std::move(path));
+        human->UpdateMoveBusState(busPiece, slot, std::move(path));
         machine().ChangeState(typeid(HumanMoveBusState));
     }
     // Frames in which the owner drives the machine, as a figure's owner would.
