@@ -1,5 +1,5 @@
-// Lets a level scene be started by itself during development: when no level progression is
-// registered, it creates the long-lived managers from their template.
+// Lets a level scene be started by itself during development: it creates the long-lived
+// managers and the game canvas from their templates when they are missing.
 #pragma once
 
 #include <functional>
@@ -12,6 +12,8 @@ class DebugManager : public engine::Behaviour {
 public:
     // Object template of the long-lived managers: builds one copy of them.
     std::function<void()> donDestroyOnLoadManagers;
+    // Object template of the game's UI canvas: builds one copy of it.
+    std::function<void()> gameCanvas;
 
     void Awake() override;
     bool WantsUpdates() const override { return false; }

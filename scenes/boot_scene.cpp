@@ -5,6 +5,8 @@
 #include "managers/game_manager.h"
 #include "managers/haptic_manager.h"
 #include "managers/level_manager.h"
+#include "scenes/load_scene_on_start.h"
+#include "scenes/loading_scene.h"
 
 namespace scenes {
 
@@ -26,6 +28,9 @@ engine::GameObject* BuildLongLivedManagers() {
 
 void BuildBootScene() {
     BuildLongLivedManagers();
+    // Then on to the loading scene.
+    engine::CreateGameObject("SceneLoader")->AddComponent<LoadSceneOnStart>()->buildIndex =
+        kLoadingSceneBuildIndex;
 }
 
 }  // namespace scenes
