@@ -6,8 +6,9 @@
 namespace tandrel::managers {
 
 void DebugManager::Awake() {
-    if (!LevelManager::HasInstance() && donDestroyOnLoadManagers) donDestroyOnLoadManagers();
-    if (!UIManager::HasInstance() && gameCanvas) gameCanvas();
+    if (!LevelManager::HasInstance() && donDestroyOnLoadManagers)
+        engine::Instantiate(*donDestroyOnLoadManagers);
+    if (!UIManager::HasInstance() && gameCanvas) engine::Instantiate(*gameCanvas);
 }
 
 }  // namespace tandrel::managers

@@ -2,18 +2,17 @@
 // managers and the game canvas from their templates when they are missing.
 #pragma once
 
-#include <functional>
-
 #include "engine/core/component.h"
+#include "engine/core/object_template.h"
 
 namespace tandrel::managers {
 
 class DebugManager : public engine::Behaviour {
 public:
-    // Object template of the long-lived managers: builds one copy of them.
-    std::function<void()> donDestroyOnLoadManagers;
-    // Object template of the game's UI canvas: builds one copy of it.
-    std::function<void()> gameCanvas;
+    // Template of the long-lived managers.
+    const engine::ObjectTemplate* donDestroyOnLoadManagers = nullptr;
+    // Template of the game's UI canvas.
+    const engine::ObjectTemplate* gameCanvas = nullptr;
 
     void Awake() override;
     bool WantsUpdates() const override { return false; }

@@ -74,24 +74,26 @@ void BuildLoadingView(engine::Transform& parent) {
 
 }  // namespace
 
-engine::GameObject* BuildGameCanvas() {
-    engine::CreationBatch batch;
-    engine::GameObject* root = engine::ui::CreateUiObject("GameCanvas");
-    auto* scaler = root->AddComponent<engine::ui::CanvasScaler>();
-    scaler->referenceResolution = kReferenceResolution;
-    scaler->matchWidthOrHeight = 0.5f;
-    root->AddComponent<engine::ui::Canvas>()->SetSortingOrder(kGameCanvasSortingOrder);
+const engine::ObjectTemplate& GameCanvasTemplate() {
+    static const engine::ObjectTemplate canvas{
+        .name = "GameCanvas", .build = [](engine::GameObject& root) {
+            root.AddComponent<RectTransform>();
+            auto* scaler = root.AddComponent<engine::ui::CanvasScaler>();
+            scaler->referenceResolution = kReferenceResolution;
+            scaler->matchWidthOrHeight = 0.5f;
+            root.AddComponent<engine::ui::Canvas>()->SetSortingOrder(kGameCanvasSortingOrder);
 
-    // The views, in any order; the other screens and pop-ups join them here.
-    BuildLoadingView(root->transform());
+            // The views, in any order; the other screens and pop-ups join them here.
+            BuildLoadingView(root.transform());
 
-    engine::ui::CreateUiObject("ResultScreensStandIn", &root->transform())
-        ->AddComponent<ui::ResultScreensStandIn>();
+            engine::ui::CreateUiObject("ResultScreensStandIn", &root.transform())
+                ->AddComponent<ui::ResultScreensStandIn>();
 
-    // The registry comes last, so every view has registered when it starts and looks for the
-    // loading view.
-    root->AddComponent<managers::UIManager>();
-    return root;
+            // The registry comes last, so every view has registered when it starts and looks for
+            // the loading view.
+            root.AddComponent<managers::UIManager>();
+        }};
+    return canvas;
 }
 
 }  // namespace scenes

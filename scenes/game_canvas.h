@@ -1,10 +1,11 @@
-// The game canvas: one persistent canvas that holds every view and the view registry, as the
-// editor authored it. The loading scene creates it; a level scene started by itself creates it
-// through its debug manager when no registry exists yet.
+// The game canvas: one persistent canvas that holds every view and the view registry, authored
+// as one template. The loading scene makes it; a level scene started by itself makes it through
+// its debug manager when no registry exists yet.
 #pragma once
 
 #include "data/enums.h"
 #include "engine/core/game_object.h"
+#include "engine/core/object_template.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
 
@@ -13,8 +14,8 @@ namespace scenes {
 // Sorting order of the game canvas; views sort above it by their own orders.
 inline constexpr int kGameCanvasSortingOrder = 10;
 
-// Builds one copy of the game canvas; returns its root.
-engine::GameObject* BuildGameCanvas();
+// The game canvas with its views and the registry.
+const engine::ObjectTemplate& GameCanvasTemplate();
 
 // A view's object under `parent`: a full-screen nested canvas of its own, sorted by
 // `sortingOrder` and hidden until the view opens, carrying the view (closed) of type `type`.

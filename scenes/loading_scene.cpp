@@ -7,7 +7,7 @@ namespace scenes {
 void BuildLoadingScene() {
     // The canvas outlives the scene (its registry keeps it); a second visit makes a copy that
     // the registry's single-instance rule removes again.
-    BuildGameCanvas();
+    engine::Instantiate(GameCanvasTemplate());
 }
 
 }  // namespace scenes

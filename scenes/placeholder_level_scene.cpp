@@ -15,8 +15,8 @@ using namespace tandrel;
 
 void BuildPlaceholderLevelScene() {
     auto* debug = engine::CreateGameObject("DebugManager")->AddComponent<managers::DebugManager>();
-    debug->donDestroyOnLoadManagers = [] { BuildLongLivedManagers(); };
-    debug->gameCanvas = [] { BuildGameCanvas(); };
+    debug->donDestroyOnLoadManagers = &LongLivedManagersTemplate();
+    debug->gameCanvas = &GameCanvasTemplate();
     auto* input = engine::CreateGameObject("InputManager")->AddComponent<managers::InputManager>();
     input->SetInputSettings(InputSettingsAsset());
     engine::CreateGameObject("VurPriceManager")->AddComponent<VurPriceManager>();

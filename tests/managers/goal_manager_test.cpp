@@ -26,7 +26,7 @@ struct Goal {
 
     explicit Goal(const Config& config, std::optional<int32_t> own = {}) {
         for (const auto& [key, value] : config) economy::RemoteConfig::GetInstance().variables[key] = value;
-        scenes::BuildLongLivedManagers();
+        engine::Instantiate(scenes::LongLivedManagersTemplate());
         {
             engine::CreationBatch batch;
             goal = engine::CreateGameObject("GoalManager")->AddComponent<GoalManager>();

@@ -28,7 +28,7 @@ struct Moves {
 
     explicit Moves(const Config& config, std::optional<int32_t> own = {}) {
         for (const auto& [key, value] : config) economy::RemoteConfig::GetInstance().variables[key] = value;
-        scenes::BuildLongLivedManagers();
+        engine::Instantiate(scenes::LongLivedManagersTemplate());
         {
             engine::CreationBatch batch;
             moves = engine::CreateGameObject("MoveManager")->AddComponent<MoveManager>();

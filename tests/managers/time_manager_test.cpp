@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "economy/remote_config.h"
-#include "engine/core/pointer.h"
+#include "engine/core/input.h"
 #include "game_support/game_test_world.h"
 #include "managers/game_manager.h"
 #include "managers/input_manager.h"
@@ -45,7 +45,7 @@ struct Countdown {
     explicit Countdown(Config config = {}, std::optional<int32_t> countdownOverride = {}) {
         config.try_emplace("tutorialLevels", "99");
         for (const auto& [key, value] : config) economy::RemoteConfig::GetInstance().variables[key] = value;
-        scenes::BuildLongLivedManagers();
+        engine::Instantiate(scenes::LongLivedManagersTemplate());
         BuildLevel(countdownOverride);
         w.Step();
         game = GameManager::Instance();
@@ -67,10 +67,10 @@ struct Countdown {
     double Now() { return w.world().GetTime().time; }
     // The level's first finger down, in the next frame.
     void Touch() {
-        engine::Pointer::Get().Press({5, 5});
+        engine::Input::Current().PushPointerDown({5, 5});
         w.Step();
         touchTime = Now();
-        engine::Pointer::Get().Release({5, 5});
+        engine::Input::Current().PushPointerUp({5, 5});
     }
     // Runs until `seconds` after the first touch.
     void RunUntil(double seconds) {
