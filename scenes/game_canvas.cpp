@@ -23,9 +23,16 @@ constexpr Vec2 kReferenceResolution{1080, 1920};
 constexpr int kLoadingViewSortingOrder = 100;
 
 RectTransform* Stretch(engine::GameObject& go) {
-    RectTransform* rt = engine::ui::GetRect(go);
-    rt->Set({0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
-    return rt;
+    return StretchToParent(*engine::ui::GetRect(go));
+}
+
+// An image of a sprite from the game's atlas, 9-sliced when `sliced`.
+engine::ui::Image* AddImage(engine::GameObject& go, const char* sprite, Color color, bool sliced) {
+    auto* image = go.AddComponent<engine::ui::Image>();
+    image->SetSprite(engine::ui::Sprite{.name = sprite});
+    if (sliced) image->SetType(engine::ui::Image::Type::Sliced);
+    image->SetColor(color);
+    return image;
 }
 
 RectTransform* Place(engine::GameObject& go, Vec2 anchor, Vec2 position, Vec2 size) {
@@ -41,7 +48,7 @@ void BuildLoadingView(engine::Transform& parent) {
 
     engine::GameObject* background = engine::ui::CreateUiObject("Background", &root);
     Stretch(*background);
-    background->AddComponent<engine::ui::Image>()->SetColor(Color::FromHex(0x2F7FC8FF));
+    AddImage(*background, "white", Color::FromHex(0x2F7FC8FF), false);
 
     engine::GameObject* title = engine::ui::CreateUiObject("Title", &root);
     Place(*title, {0.5f, 0.6f}, {0, 0}, {900, 200});
@@ -53,10 +60,10 @@ void BuildLoadingView(engine::Transform& parent) {
     // The progress bar: a track and a fill whose right edge follows the slider's value.
     engine::GameObject* bar = engine::ui::CreateUiObject("ProgressSlider", &root);
     Place(*bar, {0.5f, 0.25f}, {0, 0}, {720, 48});
-    bar->AddComponent<engine::ui::Image>()->SetColor(Color::FromHex(0x1B4F80FF));
+    AddImage(*bar, "pill", Color::FromHex(0x1B4F80FF), true);
     engine::GameObject* fill = engine::ui::CreateUiObject("Fill", &bar->transform());
     RectTransform* fillRect = Stretch(*fill);
-    fill->AddComponent<engine::ui::Image>()->SetColor(Color::FromHex(0xFFD23FFF));
+    AddImage(*fill, "pill", Color::FromHex(0xFFD23FFF), true)->SetRaycastTarget(false);
     auto* slider = bar->AddComponent<engine::ui::Slider>();
     slider->fillRect = fillRect;
     slider->SetRange(0.0f, 1.0f);
