@@ -32,7 +32,8 @@ bool ParseInt(const std::string& s, I& out) {
 
 std::string RunnerUsage() {
     return "usage: lumbrook-run [--data-dir DIR] [--remote-config FILE] [--scene N]\n"
-           "                    [--seconds S | --frames N] [--dt SECONDS] [--seed N] [--trace]\n";
+           "                    [--seconds S | --frames N] [--dt SECONDS] [--seed N] [--trace]\n"
+           "                    [--screenshot FILE.png]\n";
 }
 
 std::optional<RunnerOptions> ParseRunnerArgs(const std::vector<std::string>& args, std::string& error) {
@@ -50,6 +51,9 @@ std::optional<RunnerOptions> ParseRunnerArgs(const std::vector<std::string>& arg
         std::string v;
         if (a == "--trace") {
             o.trace = true;
+        } else if (a == "--screenshot") {
+            if (!value(v)) return std::nullopt;
+            o.screenshot = v;
         } else if (a == "--data-dir") {
             if (!value(v)) return std::nullopt;
             o.dataDir = v;
@@ -130,11 +134,24 @@ int RunHeadless(const RunnerOptions& options, std::ostream& out, std::ostream& e
             });
             world.LoadSceneImmediate(options.scene);
             long frames = options.frames;
-            if (frames < 0) frames = options.seconds >= 0 ? static_cast<long>(options.seconds / options.dt + 0.5) : 1;
+            if (frames < 0)
+                frames = options.seconds >= 0 ? static_cast<long>(options.seconds / options.dt + 0.5) : 1;
             for (long i = 0; i < frames && !world.QuitRequested(); ++i) world.StepBy(options.dt);
+            if (!options.screenshot.empty()) {
+                std::string shotError;
+                if (!options.takeScreenshot) {
+                    err << "lumbrook-run: --screenshot: this build has no renderer (it needs SDL2 and the "
+                           "GLES 3 headers)\n";
+                    status = 3;
+                } else if (!options.takeScreenshot(world, options.screenshot, shotError)) {
+                    err << "lumbrook-run: --screenshot: " << shotError << "\n";
+                    status = 3;
+                }
+            }
             world.Quit();
             auto& t = world.GetTime();
-            out << "{\"frames\":" << t.frameCount << ",\"seconds\":" << engine::JsonNumber(std::round(t.unscaledTime * 1e6) / 1e6)
+            out << "{\"frames\":" << t.frameCount
+                << ",\"seconds\":" << engine::JsonNumber(std::round(t.unscaledTime * 1e6) / 1e6)
                 << ",\"scene\":" << world.ActiveScene().buildIndex
                 << ",\"sceneName\":" << engine::JsonQuote(world.ActiveScene().name) << "}\n";
         }

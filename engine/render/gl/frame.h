@@ -12,12 +12,20 @@
 #include "engine/render/gl/meshes.h"
 #include "engine/render/gl/sprites.h"
 #include "engine/render/render_registry.h"
+#include "engine/ui/ui_system.h"
 
 namespace engine::render {
 class Camera;
 }
+namespace engine::ui {
+class Label;
+class UiParticleSystem;
+struct UiDrawItem;
+}  // namespace engine::ui
 
 namespace engine::render::gl {
+
+struct Clip;
 
 struct MeshInstance {
     float model[16];
@@ -79,6 +87,8 @@ private:
     void AddParticles(const RenderRegistry& reg, const Camera& cam, FrameData& out);
     void AddLines(const RenderRegistry& reg, FrameData& out);
     void AddUi(World& world, FrameData& out);
+    void AddLabel(const ui::Label& label, float groupAlpha, const Clip& clip, FrameData& out);
+    void AddUiParticles(const ui::UiParticleSystem& fx, float groupAlpha, const Clip& clip, FrameData& out);
 
     const FontAtlas& font_;
     const SpriteAtlas& sprites_;
@@ -90,6 +100,7 @@ private:
         MeshInstance instance;
     };
     std::vector<Sorted> sortScratch_;
+    std::vector<ui::UiDrawItem> uiItems_;
 };
 
 }  // namespace engine::render::gl

@@ -145,7 +145,13 @@ TEST_F(OffscreenRender, FixtureSceneMatchesTheReference) {
         const float channels[3] = {c.r, c.g, c.b};
         EXPECT_EQ(std::max({c.r, c.g, c.b}), channels[probe.dominant]) << c.r << " " << c.g << " " << c.b;
     }
-    EXPECT_TRUE(Near(p.At(5, kHeight - 5), cam.backgroundColor, 0.02f)) << "top left corner shows the sky";
+    for (const auto& probe : scene.screenProbes) {
+        SCOPED_TRACE(probe.name);
+        Color c = p.At(static_cast<int>(probe.at.x * kWidth), static_cast<int>(probe.at.y * kHeight));
+        const float channels[3] = {c.r, c.g, c.b};
+        EXPECT_EQ(std::max({c.r, c.g, c.b}), channels[probe.dominant]) << c.r << " " << c.g << " " << c.b;
+    }
+    EXPECT_TRUE(Near(p.At(2, kHeight - 2), cam.backgroundColor, 0.02f)) << "top left corner shows the sky";
 
     ExpectMatchesReference(p, "fixture_scene");
 }
