@@ -139,22 +139,32 @@ TEST(DateTime, TextsThatAreNotDatesReadAsNone) {
 TEST(DateTime, ElapsedTimeCountsRealTimeAcrossZoneChanges) {
     struct Case {
         const char* what;
-        const char* earlier;
-        const char* later;
+        DateTime earlier;
+        DateTime later;
         int64_t minutes;
     };
     const Case cases[] = {
-        // The clock jumps from 02:00 to 03:00 and back from 03:00 to 02:00.
-        {"spring forward", "2024-03-31T01:30:00+01:00", "2024-03-31T03:30:00+02:00", 60},
-        {"fall back", "2024-10-27T02:30:00+02:00", "2024-10-27T02:10:00+01:00", 40},
-        {"a flight west", "2024-05-01T12:00:00+02:00", "2024-05-01T08:00:00-04:00", 120},
-        {"the same moment in two zones", "2024-05-01T12:00:00+02:00", "2024-05-01T10:00:00Z", 0},
+        // The clock jumps from 02:00 to 03:00, and back from 03:00 to 02:00.
+        {"spring forward", DateTime::FromParts(2024, 3, 31, 1, 30, 0, 60),
+         DateTime::FromParts(2024, 3, 31, 3, 30, 0, 120), 60},
+        {"fall back", DateTime::FromParts(2024, 10, 27, 2, 30, 0, 120),
+         DateTime::FromParts(2024, 10, 27, 2, 10, 0, 60), 40},
+        {"a flight west", DateTime::FromParts(2024, 5, 1, 12, 0, 0, 120),
+         DateTime::FromParts(2024, 5, 1, 8, 0, 0, -240), 120},
+        {"one moment in two zones", DateTime::FromParts(2024, 5, 1, 12, 0, 0, 120),
+         DateTime::FromParts(2024, 5, 1, 10, 0, 0, 0), 0},
     };
-    ManualDateClock clock;
     for (const auto& c : cases) {
-        const DateTime a = clock.Date(c.earlier);
-        const DateTime b = clock.Date(c.later);
-        EXPECT_EQ((b - a).Ticks(), c.minutes * TimeSpan::kTicksPerMinute) << c.what;
+        EXPECT_EQ((c.later - c.earlier).Ticks(), c.minutes * TimeSpan::kTicksPerMinute) << c.what;
+        // Read back from their texts in either zone, they are still as far apart.
+        for (int32_t zone : {c.earlier.OffsetMinutes(), c.later.OffsetMinutes()}) {
+            ManualDateClock clock;
+            clock.SetOffset(zone);
+            auto a = DateTime::TryParse(c.earlier.ToRoundTripString(), clock);
+            auto b = DateTime::TryParse(c.later.ToRoundTripString(), clock);
+            ASSERT_TRUE(a && b) << c.what;
+            EXPECT_EQ((*b - *a).Ticks(), c.minutes * TimeSpan::kTicksPerMinute) << c.what;
+        }
     }
 }
 
