@@ -117,34 +117,33 @@ out vec4 o_color;
 void main() { o_color = texture(u_sprites, v_uv) * vec4(v_color.rgb * v_color.a, v_color.a); }
 )";
 
-inline constexpr const char* kTextFragment = R"(#version 300 es
-precision mediump float;
-in vec2 v_uv;
-in vec4 v_color;
-uniform sampler2D u_font;
-out vec4 o_color;
-void main() {
-    float d = texture(u_font, v_uv).r;
-    float w = max(fwidth(d) * 0.7, 0.004);
-    o_color = vec4(v_color.rgb * v_color.a, v_color.a) * smoothstep(0.5 - w, 0.5 + w, d);
+// The two text shaders share how they read the distance field.
+#define LUMBROOK_TEXT_FRAGMENT_HEAD                         \
+    "#version 300 es\n"                                     \
+    "precision mediump float;\n"                            \
+    "in vec2 v_uv;\n"                                       \
+    "in vec4 v_color;\n"                                    \
+    "uniform sampler2D u_font;\n"                           \
+    "out vec4 o_color;\n"                                   \
+    "void main() {\n"                                       \
+    "    float d = texture(u_font, v_uv).r;\n"              \
+    "    float w = max(fwidth(d) * 0.7, 0.004);\n"          \
+    "    float inside = smoothstep(0.5 - w, 0.5 + w, d);\n" \
+    "    vec4 tint = vec4(v_color.rgb * v_color.a, v_color.a);\n"
+
+inline constexpr const char* kTextFragment = LUMBROOK_TEXT_FRAGMENT_HEAD R"(
+    o_color = tint * inside;
 }
 )";
 
 // Text with a dark rim, which keeps light labels readable over any background.
-inline constexpr const char* kOutlinedTextFragment = R"(#version 300 es
-precision mediump float;
-in vec2 v_uv;
-in vec4 v_color;
-uniform sampler2D u_font;
-out vec4 o_color;
-void main() {
-    float d = texture(u_font, v_uv).r;
-    float w = max(fwidth(d) * 0.7, 0.004);
-    float inside = smoothstep(0.5 - w, 0.5 + w, d);
+inline constexpr const char* kOutlinedTextFragment = LUMBROOK_TEXT_FRAGMENT_HEAD R"(
     float rim = smoothstep(0.28 - w, 0.28 + w, d);
     vec4 edge = vec4(0.0, 0.0, 0.0, 0.65 * v_color.a) * rim;
-    o_color = vec4(v_color.rgb * v_color.a, v_color.a) * inside + edge * (1.0 - inside);
+    o_color = tint * inside + edge * (1.0 - inside);
 }
 )";
+
+#undef LUMBROOK_TEXT_FRAGMENT_HEAD
 
 }  // namespace engine::render::gl::shaders
