@@ -18,11 +18,12 @@ namespace app {
 using ScreenshotFunction = bool (*)(engine::World& world, const std::string& path, std::string& error);
 
 struct RunnerOptions {
-    std::string dataDir;     // empty: the default data folder
-    int scene = 0;           // build index to start from
-    double seconds = -1;     // run length in simulated seconds (-1: use frames)
-    long frames = -1;        // run length in frames (-1: use seconds; both unset: 1 frame)
-    double dt = 1.0 / 60.0;  // simulated frame time
+    std::string dataDir;       // empty: the default data folder
+    std::string remoteConfig;  // empty: remote_config.json in the data folder, when present
+    int scene = 0;             // build index to start from
+    double seconds = -1;       // run length in simulated seconds (-1: use frames)
+    long frames = -1;          // run length in frames (-1: use seconds; both unset: 1 frame)
+    double dt = 1.0 / 60.0;    // simulated frame time
     std::uint64_t seed = 1;
     bool trace = false;
     std::string screenshot;  // a PNG file to draw the last frame into (needs a renderer)

@@ -56,6 +56,12 @@ enum class GridType : std::int32_t {
     Hexagon = 3,
 };
 
+// How the board is laid out in the scene; nothing in play reads it.
+enum class GridOrientation : std::int32_t {
+    Straight = 0,
+    Rotated = 1,
+};
+
 // The named bus shapes of the level description. Play never reads them: a bus's shape is its
 // cell list.
 enum class BusShape : std::int32_t {

@@ -11,6 +11,10 @@ using std::suspend_never;
 }  // namespace engine::tasks::coro
 #elif __has_include(<experimental/coroutine>)
 #include <experimental/coroutine>
+// This compiler still takes the experimental traits, and says so at every co_await.
+#if defined(__clang__)
+#pragma clang diagnostic ignored "-Wdeprecated-experimental-coroutine"
+#endif
 namespace engine::tasks::coro {
 using std::experimental::coroutine_handle;
 using std::experimental::suspend_always;

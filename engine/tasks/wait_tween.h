@@ -2,6 +2,7 @@
 // and kill callbacks) or is killed. A tween that has already ended does not wait at all.
 #pragma once
 
+#include "engine/core/assert.h"
 #include "engine/tasks/scheduler.h"
 #include "engine/tween/tween.h"
 

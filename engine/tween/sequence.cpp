@@ -138,8 +138,13 @@ void SequenceCore::ReleaseClosures() {
     TweenCore::ReleaseClosures();
     auto steps = std::move(steps_);
     steps_.clear();
-    for (auto& s : steps)
-        if (s.tween) s.tween->ReleaseClosures();
+    for (auto& s : steps) {
+        if (!s.tween) continue;
+        // Handles to nested tweens may outlive the sequence: cut them loose.
+        s.tween->active = false;
+        s.tween->parent = nullptr;
+        s.tween->ReleaseClosures();
+    }
 }
 
 void SequenceCore::CollectNested(std::vector<std::shared_ptr<TweenCore>>& out) {

@@ -173,5 +173,22 @@ TEST_F(SequenceTest, OnlyFreshTweensCanBeAdded) {
     EXPECT_EQ(value, 1.0f);  // still runs on its own
 }
 
+TEST(SequenceWorld, HandlesToNestedTweensOutliveTheWorld) {
+    Tween nested;
+    Sequence outer;
+    float v = 0.0f;
+    {
+        World world;
+        nested = FloatTo([&] { return v; }, [&](const float& x) { v = x; }, 1.0f, 1.0f);
+        outer = NewSequence();
+        outer.Append(nested);
+        world.StepBy(kDt);
+        EXPECT_TRUE(nested.IsPlaying());
+    }
+    EXPECT_FALSE(nested.IsPlaying());
+    EXPECT_FALSE(outer.IsActive());
+    nested.Kill();
+}
+
 }  // namespace
 }  // namespace engine::tween::testing
