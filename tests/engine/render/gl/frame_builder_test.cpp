@@ -202,6 +202,7 @@ TEST_F(FrameBuilderTest, UiImagesFillSliceAndClip) {
     auto* mask = image("Mask", nullptr, {0, -400}, {100, 100}, "");
     mask->gameObject().AddComponent<ui::RectMask>();
     image("Inside", &mask->transform(), {50, 0}, {100, 100}, "");
+    LogRecorder log;
 
     FrameBuilder builder(Shared().font, Shared().sprites);
     FrameData frame;
@@ -224,4 +225,11 @@ TEST_F(FrameBuilderTest, UiImagesFillSliceAndClip) {
     auto [inMin, inMax] = quadBounds(11);
     EXPECT_NEAR(inMin.x, 540, 0.01f);
     EXPECT_NEAR(inMax.x, 590, 0.01f) << "the child is cut at its mask's right edge";
+    EXPECT_FALSE(log.Contains("not found"));
+
+    image("Typo", nullptr, {0, 600}, {50, 50}, "icon_coinn");
+    builder.Build(world, 1080, 1920, frame);
+    builder.Build(world, 1080, 1920, frame);
+    EXPECT_EQ(log.Count(LogLevel::Warning), 1) << "an unknown sprite is reported once";
+    EXPECT_TRUE(log.Contains("UI sprite not found: \"icon_coinn\""));
 }
