@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 namespace tandrel::enums {
 
@@ -80,5 +81,31 @@ enum class BusShape : std::int32_t {
     TwoHorizontal = 12,
     TwoVertical = 13,
 };
+
+// Every screen and pop-up of the game; views are opened and found by it.
+enum class ViewType : std::int32_t {
+    Loading = 0,
+    Gameplay = 1,
+    LevelFail = 2,
+    LevelComplete = 3,
+    FeatureUnlock = 4,
+    BoosterUnlock = 5,
+    Menu = 6,
+    BoosterBuy = 7,
+    PurchaseCompleted = 8,
+    PurchaseFailed = 9,
+    PurchaseLoading = 10,
+    ShopInGame = 11,
+    SettingsInGame = 12,
+    SettingsInHome = 13,
+    LeaveLevel = 14,
+    TimeIsUp = 15,
+    OutOfSpace = 16,
+    OutOfLives = 17,
+    NoAdsOffer = 18,
+};
+
+// The value's name ("OutOfLives"); a value outside the enumeration prints as its number.
+std::string ToString(ViewType type);
 
 }  // namespace tandrel::enums

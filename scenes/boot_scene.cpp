@@ -6,6 +6,8 @@
 #include "managers/haptic_manager.h"
 #include "managers/level_manager.h"
 #include "managers/sound_manager.h"
+#include "scenes/load_scene_on_start.h"
+#include "scenes/loading_scene.h"
 #include "scenes/sound_assets.h"
 
 namespace scenes {
@@ -33,6 +35,9 @@ const engine::ObjectTemplate& LongLivedManagersTemplate() {
 
 void BuildBootScene() {
     engine::Instantiate(LongLivedManagersTemplate());
+    // Then on to the loading scene.
+    engine::CreateGameObject("SceneLoader")->AddComponent<LoadSceneOnStart>()->buildIndex =
+        kLoadingSceneBuildIndex;
 }
 
 }  // namespace scenes
