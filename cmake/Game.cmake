@@ -12,3 +12,8 @@ file(GLOB_RECURSE LUMBROOK_SCENE_SOURCES CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}
 add_library(scenes STATIC ${LUMBROOK_SCENE_SOURCES} ${PROJECT_SOURCE_DIR}/cmake/empty.cpp)
 target_link_libraries(scenes PUBLIC tandrel engine PRIVATE lumbrook_flags)
 target_compile_definitions(scenes PUBLIC LUMBROOK_CONTENT_DIR="${PROJECT_SOURCE_DIR}/content")
+
+# The level description's JSON reader and writer, and where its text resources live.
+find_package(nlohmann_json 3 REQUIRED)
+target_link_libraries(tandrel PUBLIC nlohmann_json::nlohmann_json)
+target_compile_definitions(tandrel PRIVATE LUMBROOK_CONTENT_DIR="${PROJECT_SOURCE_DIR}/content")
