@@ -92,8 +92,7 @@ TEST(Solver, SaysWhenNoOrderOfMovesWins) {
     const auto level = Level(j.dump());
     const auto result = solver::Solve(level);
     EXPECT_EQ(result.outcome, Outcome::NoPlan);
-    EXPECT_EQ(result.note, "no order of moves wins");
-    EXPECT_GT(result.states, 1u);
+    EXPECT_EQ(result.note, "bus 0 (Red) can never lie against a gate of its colour");
 
     const auto bounded = solver::Solve(Level(kTwoBuses), {.maxMoves = 1});
     EXPECT_EQ(bounded.outcome, Outcome::NoPlan);
@@ -130,6 +129,8 @@ TEST(Solver, KeepsTheQueueOrderWhenSlotsAreFew) {
     j["buses"][1]["seats"] = 2;
     const auto blocked = solver::Solve(Level(j.dump()));
     EXPECT_EQ(blocked.outcome, Outcome::NoPlan);
+    EXPECT_EQ(blocked.note, "no order of moves wins");
+    EXPECT_GE(blocked.states, 1u);
     j["slots"] = 2;
     const auto twoSlots = Level(j.dump());
     ExpectPlanWins(twoSlots, solver::Solve(twoSlots));
@@ -414,7 +415,8 @@ TEST(SolverCommand, ExitStatusTellsPlanNoPlanAndBadFile) {
     json j = json::parse(kTwoBuses);
     j["buses"][0]["cells"] = {{0, 0}, {0, 1}};
     EXPECT_EQ(RunSolver(j.dump(), out, err), 1);
-    EXPECT_NE(out.find("no plan: no order of moves wins"), std::string::npos) << out;
+    EXPECT_NE(out.find("no plan: bus 0 (Red) can never lie against a gate of its colour"), std::string::npos)
+        << out;
 
     j = json::parse(kTwoBuses);
     j["slots"] = 0;
