@@ -3,8 +3,10 @@
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <filesystem>
 #include <ostream>
 
+#include "economy/remote_config.h"
 #include "engine/core/engine.h"
 #include "engine/core/trace.h"
 #include "engine/prefs/data_folder.h"
@@ -29,8 +31,9 @@ bool ParseInt(const std::string& s, I& out) {
 }  // namespace
 
 std::string RunnerUsage() {
-    return "usage: lumbrook-run [--data-dir DIR] [--scene N] [--seconds S | --frames N] [--dt SECONDS]\n"
-           "                    [--seed N] [--trace]\n";
+    return "usage: lumbrook-run [--data-dir DIR] [--remote-config FILE] [--scene N]\n"
+           "                    [--seconds S | --frames N] [--dt SECONDS] [--seed N] [--trace]\n"
+           "                    [--screenshot FILE.png]\n";
 }
 
 std::optional<RunnerOptions> ParseRunnerArgs(const std::vector<std::string>& args, std::string& error) {
@@ -48,9 +51,15 @@ std::optional<RunnerOptions> ParseRunnerArgs(const std::vector<std::string>& arg
         std::string v;
         if (a == "--trace") {
             o.trace = true;
+        } else if (a == "--screenshot") {
+            if (!value(v)) return std::nullopt;
+            o.screenshot = v;
         } else if (a == "--data-dir") {
             if (!value(v)) return std::nullopt;
             o.dataDir = v;
+        } else if (a == "--remote-config") {
+            if (!value(v)) return std::nullopt;
+            o.remoteConfig = v;
         } else if (a == "--scene") {
             if (!value(v)) return std::nullopt;
             if (!ParseInt(v, o.scene) || o.scene < 0) {
@@ -90,6 +99,15 @@ std::optional<RunnerOptions> ParseRunnerArgs(const std::vector<std::string>& arg
 }
 
 int RunHeadless(const RunnerOptions& options, std::ostream& out, std::ostream& err) {
+    if (!options.remoteConfig.empty()) {
+        std::error_code ec;
+        if (!std::filesystem::is_regular_file(options.remoteConfig, ec)) {
+            err << "lumbrook-run: --remote-config " << options.remoteConfig << ": no such file\n";
+            return 2;
+        }
+    }
+    // A malformed file is the game's business: it logs it and plays on the defaults.
+    tandrel::economy::RemoteConfig::SetSourceFile(options.remoteConfig);
     engine::Random::Seed(options.seed);
     if (options.trace) {
         engine::Trace::SetSink([&out](const std::string& line) { out << line << "\n"; });
@@ -116,15 +134,29 @@ int RunHeadless(const RunnerOptions& options, std::ostream& out, std::ostream& e
             });
             world.LoadSceneImmediate(options.scene);
             long frames = options.frames;
-            if (frames < 0) frames = options.seconds >= 0 ? static_cast<long>(options.seconds / options.dt + 0.5) : 1;
+            if (frames < 0)
+                frames = options.seconds >= 0 ? static_cast<long>(options.seconds / options.dt + 0.5) : 1;
             for (long i = 0; i < frames && !world.QuitRequested(); ++i) world.StepBy(options.dt);
+            if (!options.screenshot.empty()) {
+                std::string shotError;
+                if (!options.takeScreenshot) {
+                    err << "lumbrook-run: --screenshot: this build has no renderer (it needs SDL2 and the "
+                           "GLES 3 headers)\n";
+                    status = 3;
+                } else if (!options.takeScreenshot(world, options.screenshot, shotError)) {
+                    err << "lumbrook-run: --screenshot: " << shotError << "\n";
+                    status = 3;
+                }
+            }
             world.Quit();
             auto& t = world.GetTime();
-            out << "{\"frames\":" << t.frameCount << ",\"seconds\":" << engine::JsonNumber(std::round(t.unscaledTime * 1e6) / 1e6)
+            out << "{\"frames\":" << t.frameCount
+                << ",\"seconds\":" << engine::JsonNumber(std::round(t.unscaledTime * 1e6) / 1e6)
                 << ",\"scene\":" << world.ActiveScene().buildIndex
                 << ",\"sceneName\":" << engine::JsonQuote(world.ActiveScene().name) << "}\n";
         }
     }
+    tandrel::economy::RemoteConfig::SetSourceFile({});
     if (logSink >= 0) engine::Log::RemoveSink(logSink);
     engine::Trace::SetSink(nullptr);
     return status;

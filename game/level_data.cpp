@@ -29,7 +29,13 @@ bool Activate(GridCellData& cell) {
 }
 
 std::string Position(int x, int y) {
-    return "(" + std::to_string(x) + ", " + std::to_string(y) + ")";
+    // Appended piece by piece: "(" + std::string trips a false -Wrestrict in GCC 12 release builds.
+    std::string text = "(";
+    text += std::to_string(x);
+    text += ", ";
+    text += std::to_string(y);
+    text += ")";
+    return text;
 }
 
 // Stacked mode: a cell without an object gets an empty stack; the new entry goes on a stack.

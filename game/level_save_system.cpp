@@ -182,7 +182,11 @@ constexpr int kMaxDepth = 100;
 }
 
 std::string Quoted(std::string_view name) {
-    return "\"" + std::string(name) + "\"";
+    // Appended piece by piece: "\"" + std::string trips a false -Wrestrict in GCC 12 release builds.
+    std::string text = "\"";
+    text += name;
+    text += "\"";
+    return text;
 }
 
 bool ReadBool(const Json& value, const std::string& path) {

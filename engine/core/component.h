@@ -65,6 +65,7 @@ public:
     virtual void OnTriggerStay(physics::Collider&) {}
     virtual void OnTriggerExit(physics::Collider&) {}
     virtual void OnCollisionEnter(const physics::Collision&) {}
+    virtual void OnCollisionStay(const physics::Collision&) {}
     virtual void OnCollisionExit(const physics::Collision&) {}
 
     // Whether this component takes part in the per-frame updates (false for pure data).

@@ -8,6 +8,7 @@
 #include <cstring>
 #include <functional>
 #include <memory>
+#include <type_traits>
 #include <vector>
 
 namespace engine {
@@ -46,14 +47,17 @@ public:
     Event(const Event&) = delete;
     Event& operator=(const Event&) = delete;
 
-    // Adds a member function of `target`; remove it with Remove(target, method).
-    template <class C>
-    void Add(C* target, void (C::*method)(Args...)) {
-        Push(detail::MakeKey(target, method), [target, method](Args... a) { (target->*method)(a...); });
+    // Adds a member function of `target` (its own or a base class's); remove it with
+    // Remove(target, method).
+    template <class T, class C, class = std::enable_if_t<std::is_base_of_v<C, T>>>
+    void Add(T* target, void (C::*method)(Args...)) {
+        C* self = target;
+        Push(detail::MakeKey(self, method), [self, method](Args... a) { (self->*method)(a...); });
     }
-    template <class C>
-    void Remove(C* target, void (C::*method)(Args...)) {
-        RemoveKey(detail::MakeKey(target, method));
+    template <class T, class C, class = std::enable_if_t<std::is_base_of_v<C, T>>>
+    void Remove(T* target, void (C::*method)(Args...)) {
+        C* self = target;
+        RemoveKey(detail::MakeKey(self, method));
     }
     // Adds a plain callable; returns a token that removes it.
     std::uint64_t Add(Callback cb) {

@@ -30,6 +30,11 @@ GameObject::GameObject(World& world, std::string n) : world_(&world) {
 
 GameObject::~GameObject() = default;
 
+void GameObject::SetName(std::string n) {
+    for (auto& c : components_) c->SetName(n);
+    name_ = std::move(n);
+}
+
 void GameObject::SetLayer(int layer) {
     ENGINE_ASSERT(layer >= 0 && layer < 32, "layer must be 0-31");
     layer_ = layer;

@@ -20,6 +20,9 @@ class GameObject final : public Object {
 public:
     ~GameObject() override;
 
+    // Renames the object and its components (they share its name).
+    void SetName(std::string n) override;
+
     Transform& transform() { return *transform_; }
     const Transform& transform() const { return *transform_; }
 

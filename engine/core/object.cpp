@@ -1,7 +1,5 @@
 #include "engine/core/object.h"
 
-#include <atomic>
-
 #include "engine/core/event.h"
 
 namespace engine {

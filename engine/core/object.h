@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 #include <type_traits>
+#include <utility>
 
 namespace engine {
 
@@ -24,7 +25,7 @@ public:
     virtual ~Object();
 
     const std::string& name() const { return name_; }
-    void SetName(std::string n) { name_ = std::move(n); }
+    virtual void SetName(std::string n) { name_ = std::move(n); }
     std::uint64_t InstanceId() const { return id_; }
     // True once Destroy was requested (the object still lives until the end of the frame).
     bool IsDestroyRequested() const { return destroyRequested_; }

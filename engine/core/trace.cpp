@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 
 #include "engine/core/world.h"
 
@@ -44,8 +45,17 @@ std::string JsonNumber(double v) {
     if (!std::isfinite(v)) return "null";
     if (v == std::floor(v) && std::fabs(v) < 1e15) return std::to_string(static_cast<long long>(v));
     char buf[32];
+#if defined(__cpp_lib_to_chars)
     auto res = std::to_chars(buf, buf + sizeof buf, v);
     return std::string(buf, res.ptr);
+#else
+    // The web toolchain's library has no floating-point to_chars: the shortest %g that reads back.
+    for (int precision = 15; precision <= 17; ++precision) {
+        std::snprintf(buf, sizeof buf, "%.*g", precision, v);
+        if (std::strtod(buf, nullptr) == v) break;
+    }
+    return buf;
+#endif
 }
 
 void Trace::Emit(std::string_view event, std::initializer_list<TraceField> fields) {
@@ -57,6 +67,7 @@ void Trace::Emit(std::string_view event, std::initializer_list<TraceField> field
         line += ",\"frame\":" + std::to_string(t.frameCount) + ",\"time\":" + JsonNumber(t.time);
     }
     for (auto& f : fields) {
+        // Appended piece by piece: `"," + string&&` trips a false -Wrestrict in GCC 12 release builds.
         line += ',';
         line += JsonQuote(f.key);
         line += ':';
@@ -65,6 +76,8 @@ void Trace::Emit(std::string_view event, std::initializer_list<TraceField> field
                 using V = std::decay_t<decltype(v)>;
                 if constexpr (std::is_same_v<V, std::string>)
                     line += JsonQuote(v);
+                else if constexpr (std::is_same_v<V, TraceJson>)
+                    line += v.text;
                 else if constexpr (std::is_same_v<V, bool>)
                     line += v ? "true" : "false";
                 else if constexpr (std::is_same_v<V, long long>)

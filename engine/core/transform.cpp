@@ -1,6 +1,7 @@
 #include "engine/core/transform.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
@@ -51,30 +52,45 @@ void Transform::DetachChild(Transform* child) {
     if (it != children_.end()) children_.erase(it);
 }
 
+namespace {
+// Counts every move of any transform; each move takes the next value as its stamp, so a larger
+// stamp anywhere up the chain means a later move.
+std::uint64_t g_moveCounter = 0;
+
+// Scale along each axis of `rotation` in a rotation-and-scale matrix.
+Vec3 ScaleAlong(const Quat& rotation, const Mat3& rotationScale) {
+    Mat3 s = glm::transpose(glm::mat3_cast(rotation)) * rotationScale;
+    return Vec3(s[0][0], s[1][1], s[2][2]);
+}
+}  // namespace
+
 void Transform::SetParent(Transform* newParent, bool keepWorld) {
     if (newParent == parent_) return;
     ENGINE_ASSERT(!newParent || !newParent->IsChildOf(this), "SetParent would make a cycle");
-    Vec3 wp;
-    Quat wr;
-    Vec3 ws;
-    if (keepWorld) {
-        wp = position();
-        wr = rotation();
-        ws = lossyScale();
-    }
+    Mat4 world = keepWorld ? localToWorldMatrix() : Mat4(1.0f);
+    Quat worldRotation = keepWorld ? rotation() : Quat(1, 0, 0, 0);
     if (parent_) parent_->DetachChild(this);
     parent_ = newParent;
     if (parent_) parent_->children_.push_back(this);
     if (keepWorld) {
+        Mat4 local = world;
+        Quat rot = worldRotation;
+        bool placeable = true;
         if (parent_) {
-            localPosition_ = parent_->InverseTransformPoint(wp);
-            localRotation_ = glm::normalize(glm::inverse(parent_->rotation()) * wr);
-            Vec3 ps = parent_->lossyScale();
-            localScale_ = Vec3(ps.x != 0 ? ws.x / ps.x : 0, ps.y != 0 ? ws.y / ps.y : 0, ps.z != 0 ? ws.z / ps.z : 0);
-        } else {
-            localPosition_ = wp;
-            localRotation_ = wr;
-            localScale_ = ws;
+            const Mat4& parentWorld = parent_->localToWorldMatrix();
+            // A flattened parent (a zero scale) cannot hold a world placement: keep the local one.
+            placeable = std::fabs(glm::determinant(Mat3(parentWorld))) > 1e-12f;
+            if (placeable) {
+                local = glm::inverse(parentWorld) * world;
+                rot = glm::normalize(glm::inverse(parent_->rotation()) * worldRotation);
+            }
+        }
+        if (placeable) {
+            localPosition_ = Vec3(local[3]);
+            localRotation_ = rot;
+            // Measured along the new local axes, so a child turned against a non-uniformly
+            // scaled parent keeps its world size.
+            localScale_ = ScaleAlong(rot, Mat3(local));
         }
     }
     MarkDirty();
@@ -93,13 +109,24 @@ void Transform::SetParent(Transform* newParent, bool keepWorld) {
     go.RefreshActive(parent_ ? parent_->gameObject().activeInHierarchy() : true);
 }
 
+std::uint64_t Transform::AnyChangeCount() { return g_moveCounter; }
+
 void Transform::MarkDirty() {
-    dirty_ = true;
-    ++version_;
-    for (auto* c : children_) c->MarkDirty();
+    moveStamp_ = ++g_moveCounter;
+    MarkSubtreeDirty();
 }
 
-unsigned Transform::ChangeVersion() const { return version_; }
+void Transform::MarkSubtreeDirty() {
+    if (dirty_) return;
+    dirty_ = true;
+    for (auto* c : children_) c->MarkSubtreeDirty();
+}
+
+std::uint64_t Transform::ChangeVersion() const {
+    std::uint64_t v = moveStamp_;
+    for (const Transform* t = parent_; t; t = t->parent_) v = std::max(v, t->moveStamp_);
+    return v;
+}
 
 const Mat4& Transform::localToWorldMatrix() const {
     if (dirty_) {
@@ -136,8 +163,7 @@ Quat Transform::rotation() const {
 }
 Vec3 Transform::lossyScale() const {
     if (!parent_) return localScale_;
-    Vec3 ps = parent_->lossyScale();
-    return ps * localScale_;
+    return ScaleAlong(rotation(), Mat3(localToWorldMatrix()));
 }
 
 void Transform::SetPosition(const Vec3& p) {

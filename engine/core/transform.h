@@ -2,6 +2,7 @@
 // ordered list of children (inactive children included).
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "engine/core/component.h"
@@ -62,13 +63,18 @@ public:
     bool WantsUpdates() const override { return false; }
     bool IsToggleable() const override { return false; }
 
-    // Increases every time this transform or an ancestor moves (for caches elsewhere).
-    unsigned ChangeVersion() const;
+    // Increases every time this transform or an ancestor moves or is reparented (for caches
+    // elsewhere); reading the placement never changes it.
+    std::uint64_t ChangeVersion() const;
+    // Increases every time any transform moves: a cache over many transforms checks this
+    // first and walks its transforms only when it changed.
+    static std::uint64_t AnyChangeCount();
 
 private:
     friend class GameObject;
     friend class World;
     void MarkDirty();
+    void MarkSubtreeDirty();
     void DetachChild(Transform* child);
 
     Transform* parent_ = nullptr;
@@ -78,8 +84,10 @@ private:
     Vec3 localScale_{1, 1, 1};
     mutable Mat4 localToWorld_{1.0f};
     mutable Quat worldRotation_{1, 0, 0, 0};
+    // A dirty transform's descendants are all dirty too (a transform is cleaned only after its
+    // parent), so marking can stop at the first one already dirty.
     mutable bool dirty_ = true;
-    mutable unsigned version_ = 0;
+    std::uint64_t moveStamp_ = 0;  // value of a world-wide counter at this transform's last move
 };
 
 }  // namespace engine

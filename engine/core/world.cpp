@@ -1,20 +1,27 @@
 #include "engine/core/world.h"
 
 #include <algorithm>
+#include <unordered_set>
 
 #include "engine/core/log.h"
 
 namespace engine {
 
 namespace {
-World* g_current = nullptr;
+// Live worlds in creation order; the last one is current (worlds may end in any order).
+std::vector<World*>& LiveWorlds() {
+    static std::vector<World*> worlds;
+    return worlds;
 }
+}  // namespace
 
 World& World::Current() {
-    ENGINE_ASSERT(g_current, "no world exists");
-    return *g_current;
+    ENGINE_ASSERT(!LiveWorlds().empty(), "no world exists");
+    return *LiveWorlds().back();
 }
-bool World::HasCurrent() { return g_current != nullptr; }
+bool World::HasCurrent() {
+    return !LiveWorlds().empty();
+}
 
 World::World(std::unique_ptr<Clock> clock) {
     if (!clock) clock = std::make_unique<SteppedClock>();
@@ -22,24 +29,25 @@ World::World(std::unique_ptr<Clock> clock) {
     stepped_ = dynamic_cast<SteppedClock*>(clock_.get());
     clockStart_ = clock_->Now();
     lastReal_ = 0.0;
-    previous_ = g_current;
-    g_current = this;
+    LiveWorlds().push_back(this);
     currentSceneHandle_ = ++sceneHandleCounter_;
 }
 
 World::~World() {
     // Tear everything down with the usual callbacks, so handles and connections end cleanly.
     inFrame_ = false;
+    // Callbacks may make new objects while the old ones go: repeat a few times.
     for (int guard = 0; guard < 8 && !objects_.empty(); ++guard) {
         std::vector<GameObject*> roots;
         for (auto& o : objects_)
             if (!o->transform().parent()) roots.push_back(o.get());
-        for (auto* r : roots) DestroyNow(r);
+        DestroyTrees(roots);
         destroyQueue_.clear();
     }
     while (!serviceOrder_.empty()) serviceOrder_.pop_back();
     services_.clear();
-    g_current = previous_;
+    auto& worlds = LiveWorlds();
+    worlds.erase(std::find(worlds.begin(), worlds.end(), this));
 }
 
 // ---------------------------------------------------------------------------------------
@@ -183,11 +191,7 @@ void World::RefreshComponent(Component* c) {
         c->OnEnable();
     } else if (!should && c->enableCalled_) {
         c->enableCalled_ = false;
-        if (c->updateSlot_ >= 0) {
-            updateList_[static_cast<std::size_t>(c->updateSlot_)] = nullptr;
-            c->updateSlot_ = -1;
-            updateListHoles_ = true;
-        }
+        Unlist(c);
         c->OnDisable();
     }
 }
@@ -218,7 +222,7 @@ void World::Destroy(Object* target) {
 void World::DestroyImmediate(Object* target) {
     if (!target) return;
     if (auto* go = dynamic_cast<GameObject*>(target)) {
-        DestroyNow(go);
+        DestroyTrees({go});
     } else if (auto* c = dynamic_cast<Component*>(target)) {
         DestroyComponentNow(c);
     }
@@ -232,7 +236,7 @@ void World::ProcessDestroys() {
             Object* o = r.Get();
             if (!o) continue;
             if (auto* go = dynamic_cast<GameObject*>(o)) {
-                DestroyNow(go);
+                DestroyTrees({go});
             } else if (auto* c = dynamic_cast<Component*>(o)) {
                 DestroyComponentNow(c);
             }
@@ -240,77 +244,96 @@ void World::ProcessDestroys() {
     }
 }
 
-void World::DestroyTree(GameObject* go, std::vector<GameObject*>& order) {
+void World::CollectTree(GameObject* go, std::vector<GameObject*>& order) {
     order.push_back(go);
-    for (auto* c : go->transform().children_) DestroyTree(&c->gameObject(), order);
+    for (auto* c : go->transform().children_) CollectTree(&c->gameObject(), order);
 }
 
-void World::DisableTree(GameObject* go) {
+void World::DisableComponents(GameObject* go) {
     for (std::size_t i = 0; i < go->components_.size(); ++i) {
         Component* c = go->components_[i].get();
         if (!c->enableCalled_) continue;
         c->enableCalled_ = false;
-        if (c->updateSlot_ >= 0) {
-            updateList_[static_cast<std::size_t>(c->updateSlot_)] = nullptr;
-            c->updateSlot_ = -1;
-            updateListHoles_ = true;
-        }
+        Unlist(c);
         c->OnDisable();
     }
 }
 
-void World::DestroyNow(GameObject* root) {
-    std::vector<GameObject*> order;
-    DestroyTree(root, order);
-    std::vector<Ref<GameObject>> refs(order.begin(), order.end());
-    for (auto* go : order) go->destroyRequested_ = true;
-    for (auto& r : refs)
-        if (GameObject* go = r.Get()) DisableTree(go);
-    for (auto& r : refs) {
-        GameObject* go = r.Get();
-        if (!go) continue;
-        for (std::size_t i = 0; i < go->components_.size(); ++i) {
-            Component* c = go->components_[i].get();
-            if (c->destroyed_) continue;
-            c->destroyed_ = true;
-            if (c->awoken_) c->OnDestroy();
+void World::Unlist(Component* c) {
+    if (c->updateSlot_ < 0) return;
+    updateList_[static_cast<std::size_t>(c->updateSlot_)] = nullptr;
+    c->updateSlot_ = -1;
+    updateListHoles_ = true;
+}
+
+void World::DestroyTrees(const std::vector<GameObject*>& roots) {
+    std::vector<Ref<GameObject>> rootRefs(roots.begin(), roots.end());
+    std::unordered_set<const GameObject*> seen;
+    // Every object of every tree is disabled before any is destroyed, so a destroy callback
+    // still finds the others in place. Objects made under the trees meanwhile get the same.
+    for (int round = 0; round < 8; ++round) {
+        std::vector<GameObject*> order;
+        for (auto& r : rootRefs)
+            if (GameObject* go = r.Get()) CollectTree(go, order);
+        std::vector<Ref<GameObject>> fresh;
+        for (auto* go : order)
+            if (seen.insert(go).second) fresh.emplace_back(go);
+        if (fresh.empty()) break;
+        for (auto& r : fresh) r->destroyRequested_ = true;
+        for (auto& r : fresh)
+            if (GameObject* go = r.Get()) DisableComponents(go);
+        for (auto& r : fresh) {
+            GameObject* go = r.Get();
+            if (!go) continue;
+            for (std::size_t i = 0; i < go->components_.size(); ++i) {
+                Component* c = go->components_[i].get();
+                if (c->destroyed_) continue;
+                c->destroyed_ = true;
+                if (c->awoken_) c->OnDestroy();
+            }
         }
     }
-    if (!Ref<GameObject>(root)) return;
-    if (Transform* p = root->transform().parent()) p->DetachChild(&root->transform());
-    root->transform().parent_ = nullptr;
-    // Children created during the callbacks were added to the tree: collect again.
-    order.clear();
-    DestroyTree(root, order);
+    std::vector<GameObject*> order;
+    for (auto& r : rootRefs) {
+        GameObject* root = r.Get();
+        if (!root) continue;
+        if (Transform* p = root->transform().parent()) p->DetachChild(&root->transform());
+        root->transform().parent_ = nullptr;
+        CollectTree(root, order);
+    }
+    // Children before their parents.
     for (auto it = order.rbegin(); it != order.rend(); ++it) Release(*it);
+    CompactObjects();
 }
 
 void World::Release(GameObject* go) {
-    for (auto& c : go->components_) {
-        if (c->updateSlot_ >= 0) {
-            updateList_[static_cast<std::size_t>(c->updateSlot_)] = nullptr;
-            c->updateSlot_ = -1;
-            updateListHoles_ = true;
-        }
-    }
+    for (auto& c : go->components_) Unlist(c.get());
     std::size_t slot = go->slot_;
     ENGINE_ASSERT(slot < objects_.size() && objects_[slot].get() == go, "object list out of sync");
-    if (slot != objects_.size() - 1) {
-        std::swap(objects_[slot], objects_.back());
-        objects_[slot]->slot_ = slot;
+    // Leave a hole: the list keeps creation order (Find returns the first made), and is
+    // closed up once the whole destroy is done.
+    objects_[slot].reset();
+    objectHoles_ = true;
+}
+
+void World::CompactObjects() {
+    if (!objectHoles_) return;
+    std::size_t w = 0;
+    for (std::size_t i = 0; i < objects_.size(); ++i) {
+        if (!objects_[i]) continue;
+        if (w != i) objects_[w] = std::move(objects_[i]);
+        objects_[w]->slot_ = w;
+        ++w;
     }
-    objects_.pop_back();
+    objects_.resize(w);
+    objectHoles_ = false;
 }
 
 void World::DestroyComponentNow(Component* c) {
     if (c->destroyed_) return;
     if (c->enableCalled_) {
         c->enableCalled_ = false;
-        if (c->updateSlot_ >= 0) {
-            updateList_[static_cast<std::size_t>(c->updateSlot_)] = nullptr;
-            c->updateSlot_ = -1;
-            updateListHoles_ = true;
-        }
+        Unlist(c);
         c->OnDisable();
     }
     c->destroyed_ = true;
@@ -327,13 +350,14 @@ void World::DontDestroyOnLoad(GameObject* go) {
         return;
     }
     std::vector<GameObject*> order;
-    DestroyTree(go, order);
+    CollectTree(go, order);
     for (auto* o : order) o->scene_ = -1;
 }
 
 GameObject* World::Find(const std::string& name) const {
+    // In creation order, so of two objects with one name the older is found.
     for (auto& o : objects_)
-        if (o->activeInHierarchy() && !o->IsDestroyRequested() && o->name() == name) return o.get();
+        if (o && o->activeInHierarchy() && !o->IsDestroyRequested() && o->name() == name) return o.get();
     return nullptr;
 }
 
@@ -366,17 +390,26 @@ void World::LoadSceneImmediate(int buildIndex) {
         LoadScene(buildIndex);  // logs
         return;
     }
+    // Tearing the scene down in the middle of a frame would pull objects out from under the
+    // calls still running: wait for the end of the frame instead.
+    if (inFrame_) {
+        Log::Warning("LoadSceneImmediate during a frame: deferred to the end of the frame (use LoadScene)");
+        LoadScene(buildIndex);
+        return;
+    }
     PerformSceneLoad(buildIndex);
 }
 
 void World::PerformSceneLoad(int index) {
     for (std::size_t i = 0; i < serviceOrder_.size(); ++i) serviceOrder_[i]->OnSceneUnloading();
-    std::vector<GameObject*> roots;
-    for (auto& o : objects_)
-        if (!o->transform().parent() && o->scene_ != -1) roots.push_back(o.get());
-    std::vector<Ref<GameObject>> refs(roots.begin(), roots.end());
-    for (auto& r : refs)
-        if (GameObject* go = r.Get()) DestroyNow(go);
+    // The whole old scene goes at once; objects its callbacks make on the way go with it.
+    for (int guard = 0; guard < 8; ++guard) {
+        std::vector<GameObject*> roots;
+        for (auto& o : objects_)
+            if (!o->transform().parent() && o->scene_ != -1) roots.push_back(o.get());
+        if (roots.empty()) break;
+        DestroyTrees(roots);
+    }
     ProcessDestroys();
 
     currentSceneHandle_ = ++sceneHandleCounter_;

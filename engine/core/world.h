@@ -61,7 +61,7 @@ public:
     World(const World&) = delete;
     World& operator=(const World&) = delete;
 
-    // The world that game code sees (the most recently created live world).
+    // The world that game code sees (the most recently created of the live worlds).
     static World& Current();
     static bool HasCurrent();
 
@@ -98,7 +98,7 @@ public:
     // Requests a load at the end of the frame. An index outside the table logs an error.
     void LoadScene(int buildIndex);
     void LoadScene(const std::string& name);
-    // Loads now (at start-up, outside a frame).
+    // Loads now (at start-up, outside a frame; during a frame it waits for the frame's end).
     void LoadSceneImmediate(int buildIndex);
     const Scene& ActiveScene() const { return activeScene_; }
     Event<Scene> sceneLoaded;
@@ -135,11 +135,14 @@ private:
     void RunUpdates(int which);
     void ProcessDestroys();
     void PerformSceneLoad(int index);
-    void DestroyNow(GameObject* go);
+    // Destroys whole trees now: every component disabled, then every one destroyed, then freed.
+    void DestroyTrees(const std::vector<GameObject*>& roots);
     void DestroyComponentNow(Component* c);
-    void DisableTree(GameObject* go);
-    void DestroyTree(GameObject* go, std::vector<GameObject*>& order);
+    void DisableComponents(GameObject* go);
+    void CollectTree(GameObject* go, std::vector<GameObject*>& order);
+    void Unlist(Component* c);
     void Release(GameObject* go);
+    void CompactObjects();
     void CompactUpdateList();
 
     std::unique_ptr<Clock> clock_;
@@ -149,7 +152,8 @@ private:
     double levelLoadTime_ = 0.0;
     TimeState time_;
 
-    std::vector<std::unique_ptr<GameObject>> objects_;
+    std::vector<std::unique_ptr<GameObject>> objects_;  // in creation order
+    bool objectHoles_ = false;                          // released slots not yet closed up
     std::vector<Component*> updateList_;
     bool updateListHoles_ = false;
     std::vector<Ref<Component>> startQueue_;
@@ -169,7 +173,6 @@ private:
     bool inFrame_ = false;
     bool quitRequested_ = false;
     bool quitDone_ = false;
-    World* previous_ = nullptr;
 
     friend class GameObject;
     friend class Component;

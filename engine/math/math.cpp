@@ -17,27 +17,32 @@ Quat Euler(const Vec3& d) {
 float Wrap360(float degrees) {
     float r = std::fmod(degrees, 360.0f);
     if (r < 0) r += 360.0f;
-    // fmod of a tiny negative can round back up to exactly 360.
-    if (r >= 360.0f) r -= 360.0f;
+    // fmod of a tiny negative can round back up to exactly 360; and -0 reads as 0.
+    if (r >= 360.0f || r == 0.0f) r = 0.0f;
     return r;
 }
 
 Vec3 ToEuler(const Quat& qIn) {
-    Mat3 m = glm::mat3_cast(glm::normalize(qIn));
-    // m[col][row]; with R = Ry * Rx * Rz, row 1 col 2 is -sin(x).
+    // In double: near the poles y and z come from small entries, and float would lose them.
+    glm::dquat q = glm::normalize(glm::dquat(qIn.w, qIn.x, qIn.y, qIn.z));
+    glm::dmat3 m = glm::mat3_cast(q);
+    // m[col][row]; with R = Ry * Rx * Rz, row 1 is (cos x sin z, cos x cos z, -sin x).
     auto at = [&](int r, int c) { return m[c][r]; };
-    float sx = Clamp(-at(1, 2), -1.0f, 1.0f);
-    float x = std::asin(sx);
-    float y, z;
-    if (std::fabs(sx) < 0.9999f) {
+    double sx = -at(1, 2);
+    double cx = std::sqrt(at(1, 0) * at(1, 0) + at(1, 1) * at(1, 1));
+    double x = std::atan2(sx, cx);
+    double y, z;
+    if (cx > 1e-6) {
         y = std::atan2(at(0, 2), at(2, 2));
         z = std::atan2(at(1, 0), at(1, 1));
     } else {
-        // Gimbal lock: put the whole turn about the vertical axis.
-        z = 0.0f;
+        // At a pole only the sum (or difference) of y and z counts: put the whole turn on y.
+        z = 0.0;
         y = std::atan2(-at(2, 0), at(0, 0));
     }
-    return {Wrap360(x * kRad2Deg), Wrap360(y * kRad2Deg), Wrap360(z * kRad2Deg)};
+    constexpr double kToDeg = 180.0 / 3.14159265358979323846;
+    return {Wrap360(static_cast<float>(x * kToDeg)), Wrap360(static_cast<float>(y * kToDeg)),
+            Wrap360(static_cast<float>(z * kToDeg))};
 }
 
 Quat LookRotation(const Vec3& forward, const Vec3& up) {
@@ -56,14 +61,16 @@ Quat LookRotation(const Vec3& forward, const Vec3& up) {
 }
 
 float Angle(const Quat& a, const Quat& b) {
-    float d = std::min(std::fabs(glm::dot(a, b)), 1.0f);
-    return d > 1.0f - 1e-6f ? 0.0f : std::acos(d) * 2.0f * kRad2Deg;
+    // From the relative rotation's sine and cosine halves: exact for small angles too, where
+    // an arc cosine of the dot product loses everything under a few tenths of a degree.
+    Quat r = glm::conjugate(a) * b;
+    float s = glm::length(Vec3(r.x, r.y, r.z));
+    return 2.0f * std::atan2(s, std::fabs(r.w)) * kRad2Deg;
 }
 
 float Angle(const Vec3& a, const Vec3& b) {
-    float denom = std::sqrt(glm::dot(a, a) * glm::dot(b, b));
-    if (denom < 1e-15f) return 0.0f;
-    return std::acos(Clamp(glm::dot(a, b) / denom, -1.0f, 1.0f)) * kRad2Deg;
+    if (glm::dot(a, a) * glm::dot(b, b) < 1e-30f) return 0.0f;
+    return std::atan2(glm::length(glm::cross(a, b)), glm::dot(a, b)) * kRad2Deg;
 }
 
 Quat SlerpUnclamped(const Quat& a, const Quat& bIn, float t) {

@@ -7,6 +7,11 @@
 
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
+// Hashes of vectors (cell indices as map keys) come from GLM itself.
+#ifndef GLM_ENABLE_EXPERIMENTAL
+#define GLM_ENABLE_EXPERIMENTAL
+#endif
+#include <glm/gtx/hash.hpp>
 
 namespace engine {
 
@@ -97,15 +102,14 @@ inline float PingPong(float t, float length) {
 Color Lerp(const Color& a, const Color& b, float t);
 Color LerpUnclamped(const Color& a, const Color& b, float t);
 
+// Unit vector along v, or the zero vector when |v| <= 0.00001 (too short to give a direction).
+inline Vec3 Normalized(const Vec3& v) {
+    float len = glm::length(v);
+    return len > 1e-5f ? v / len : Vec3(0.0f);
+}
+
 // Translation-rotation-scale matrix.
 Mat4 TRS(const Vec3& position, const Quat& rotation, const Vec3& scale);
 
 }  // namespace math
 }  // namespace engine
-
-template <>
-struct std::hash<glm::ivec2> {
-    std::size_t operator()(const glm::ivec2& v) const noexcept {
-        return std::hash<long long>()((static_cast<long long>(v.x) << 32) ^ static_cast<unsigned>(v.y));
-    }
-};

@@ -1,5 +1,6 @@
 #include "game/level_data.h"
 
+#include <limits>
 #include <set>
 
 #include <gtest/gtest.h>
@@ -320,6 +321,14 @@ TEST(LevelData, EmptyAreaCountersCountBothWaysWithoutFloor) {
     EXPECT_EQ(level.verticalEmptyAreaData(1, 0), 2);
     EXPECT_EQ(level.horizontalEmptyAreaData(1, 0), 0);
     EXPECT_EQ(level.horizontalEmptyAreaData(0, 1), -1);
+
+    // At the limits a counter stays put instead of wrapping round.
+    level.verticalEmptyAreaData(0, 0) = std::numeric_limits<std::int32_t>::max();
+    level.horizontalEmptyAreaData(0, 0) = std::numeric_limits<std::int32_t>::min();
+    level.SetEmptyAreaNumber(0, 0, true);
+    level.RemoveEmptyAreaNumber(0, 0, false);
+    EXPECT_EQ(level.verticalEmptyAreaData(0, 0), std::numeric_limits<std::int32_t>::max());
+    EXPECT_EQ(level.horizontalEmptyAreaData(0, 0), std::numeric_limits<std::int32_t>::min());
 }
 
 TEST(LevelData, StackedModeAppendsToStacksAndPlacesNoLocks) {
