@@ -168,10 +168,6 @@ std::string Number(double value) {
     return s;
 }
 
-std::string Cell(CellIndex c) {
-    return "(" + std::to_string(c.x) + ", " + std::to_string(c.y) + ")";
-}
-
 std::string BusList(const scenes::LevelFile& level, const std::vector<int>& buses) {
     std::string text;
     for (int b : buses) {
@@ -340,7 +336,7 @@ std::string RunnerScript(const scenes::LevelFile& level, const SolveResult& resu
         if (step.move.offset == CellIndex(0, 0))
             out << " dropped in place";
         else
-            out << " to " << Cell(step.release);
+            out << " to " << scenes::CellText(step.release);
         if (!r.leaving.empty()) out << "; leaving: " << BusList(level, r.leaving);
         if (!r.unlocked.empty()) out << "; unlocked: " << BusList(level, r.unlocked);
         if (!r.freed.empty()) out << "; let go: " << BusList(level, r.freed);
