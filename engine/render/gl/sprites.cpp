@@ -190,6 +190,18 @@ std::vector<SpriteDef> Definitions() {
     d.push_back({"icon_play", 96, 96, Vec4(0), [](Canvas& c) {
                      c.Fill([](V p) { return Convex(p, {V(28, 16), V(80, 48), V(28, 80)}) - 3.0f; }, kWhite);
                  }});
+    // The tutorial's pointing hand: the index finger up, its tip at the top centre.
+    d.push_back({"hand", 96, 128, Vec4(0), [](Canvas& c) {
+                     auto hand = [](V p) {
+                         float finger = Segment(p, V(40, 110), V(40, 64), 10);
+                         float palm = RoundBox(p, V(50, 40), V(26, 30), 14);
+                         float knuckles = Segment(p, V(54, 66), V(74, 62), 9);
+                         float thumb = Segment(p, V(26, 40), V(14, 60), 8);
+                         return std::min({finger, palm, knuckles, thumb});
+                     };
+                     c.Fill([hand](V p) { return hand(p) - 3.0f; }, Color(0.2f, 0.22f, 0.3f, 1));
+                     c.Fill(hand, kWhite);
+                 }});
     d.push_back({"icon_arrow", 96, 96, Vec4(0), [](Canvas& c) {
                      c.Fill(
                          [](V p) {
