@@ -6,12 +6,14 @@
 #include <sys/wait.h>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <iomanip>
 #include <sstream>
 #include <string>
 
 #include "scenes/level_file.h"
+#include "support/temp_dir.h"
 #include "tools/solver/solver.h"
 
 namespace {
@@ -82,12 +84,14 @@ TEST_P(ShippedLevel, PlanWinsInTheRunner) {
     scenes::LevelFile level;
     const auto result = SolveShipped(GetParam(), level);
     ASSERT_EQ(result.outcome, solver::Outcome::Solved) << result.note;
-    const std::string script = testing::TempDir() + "shipped_level_" + std::to_string(GetParam()) + ".txt";
+    const auto dir = testing_support::UniqueTempDir("shipped_level_" + std::to_string(GetParam()));
+    std::filesystem::create_directories(dir);
+    const std::string script = (dir / "plan.txt").string();
     std::ofstream(script) << solver::RunnerScript(level, result);
     std::ostringstream command;
     command << Runner() << " --level-file " << LevelPath(GetParam()) << " --script " << script
             << " --seconds " << static_cast<int>(solver::PlanSeconds(result.plan) + 10) << " --data-dir "
-            << testing::TempDir() << "shipped_levels_data";
+            << (dir / "data").string();
     std::string out;
     ASSERT_EQ(RunCommand(command.str(), out), 0) << command.str() << "\n" << out;
     const std::size_t end = out.find_last_not_of('\n');
