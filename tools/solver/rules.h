@@ -71,7 +71,7 @@ public:
     // Every straight drag of a pickable bus to another free place, and one drop in place when it
     // would let a bus out.
     void Moves(const Position& p, std::vector<Move>& out) const;
-    // Plays `move` from `p`; on Next, `p` becomes the position after it.
+    // Plays `move` from `p`; on Next and Won, `p` becomes the position after it.
     DropReport Drop(Position& p, const Move& move);
     // The buses that a drop would let out, as the board stands.
     std::vector<int> Leaving(const Position& p) const;
@@ -103,13 +103,12 @@ private:
         std::vector<ParkedBus> parked;
         std::vector<std::uint8_t> sent;
         int departures = 0;
-        int waited = 0;
-        int boarded = 0;
         bool race = false;
     };
     Settled Settle(const std::vector<ParkedBus>& parked, const std::vector<std::uint8_t>& sent,
                    std::vector<ParkedBus> arriving);
-    // Lets out the buses of `leaving` after a drop that made `q`, and plays out what follows.
+    // Lets out the buses of `report.leaving` after the drop that made `q`, and plays out what
+    // follows.
     void Resolve(Position& q, DropReport& report);
     // 0 free; -1 hole, wall, obstacle; 1 + bus index for a bus.
     std::vector<int> Occupancy(const Position& p) const;
