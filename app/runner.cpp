@@ -3,8 +3,10 @@
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <filesystem>
 #include <ostream>
 
+#include "economy/remote_config.h"
 #include "engine/core/engine.h"
 #include "engine/core/trace.h"
 #include "engine/prefs/data_folder.h"
@@ -29,8 +31,8 @@ bool ParseInt(const std::string& s, I& out) {
 }  // namespace
 
 std::string RunnerUsage() {
-    return "usage: lumbrook-run [--data-dir DIR] [--scene N] [--seconds S | --frames N] [--dt SECONDS]\n"
-           "                    [--seed N] [--trace]\n";
+    return "usage: lumbrook-run [--data-dir DIR] [--remote-config FILE] [--scene N]\n"
+           "                    [--seconds S | --frames N] [--dt SECONDS] [--seed N] [--trace]\n";
 }
 
 std::optional<RunnerOptions> ParseRunnerArgs(const std::vector<std::string>& args, std::string& error) {
@@ -51,6 +53,9 @@ std::optional<RunnerOptions> ParseRunnerArgs(const std::vector<std::string>& arg
         } else if (a == "--data-dir") {
             if (!value(v)) return std::nullopt;
             o.dataDir = v;
+        } else if (a == "--remote-config") {
+            if (!value(v)) return std::nullopt;
+            o.remoteConfig = v;
         } else if (a == "--scene") {
             if (!value(v)) return std::nullopt;
             if (!ParseInt(v, o.scene) || o.scene < 0) {
@@ -90,6 +95,15 @@ std::optional<RunnerOptions> ParseRunnerArgs(const std::vector<std::string>& arg
 }
 
 int RunHeadless(const RunnerOptions& options, std::ostream& out, std::ostream& err) {
+    if (!options.remoteConfig.empty()) {
+        std::error_code ec;
+        if (!std::filesystem::is_regular_file(options.remoteConfig, ec)) {
+            err << "lumbrook-run: --remote-config " << options.remoteConfig << ": no such file\n";
+            return 2;
+        }
+    }
+    // A malformed file is the game's business: it logs it and plays on the defaults.
+    tandrel::economy::RemoteConfig::SetSourceFile(options.remoteConfig);
     engine::Random::Seed(options.seed);
     if (options.trace) {
         engine::Trace::SetSink([&out](const std::string& line) { out << line << "\n"; });
@@ -125,6 +139,7 @@ int RunHeadless(const RunnerOptions& options, std::ostream& out, std::ostream& e
                 << ",\"sceneName\":" << engine::JsonQuote(world.ActiveScene().name) << "}\n";
         }
     }
+    tandrel::economy::RemoteConfig::SetSourceFile({});
     if (logSink >= 0) engine::Log::RemoveSink(logSink);
     engine::Trace::SetSink(nullptr);
     return status;

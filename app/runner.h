@@ -12,6 +12,7 @@ namespace app {
 
 struct RunnerOptions {
     std::string dataDir;       // empty: the default data folder
+    std::string remoteConfig;  // empty: remote_config.json in the data folder, when present
     int scene = 0;             // build index to start from
     double seconds = -1;       // run length in simulated seconds (-1: use frames)
     long frames = -1;          // run length in frames (-1: use seconds; both unset: 1 frame)

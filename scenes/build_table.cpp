@@ -1,13 +1,24 @@
 #include "scenes/build_table.h"
 
+#include <string>
+
 #include "engine/core/game_object.h"
+#include "scenes/boot_scene.h"
+#include "scenes/placeholder_level_scene.h"
 
 namespace scenes {
 
+namespace {
+constexpr int kLevelScenes = 30;
+}
+
 std::vector<engine::SceneEntry> BuildTable() {
     std::vector<engine::SceneEntry> table;
-    table.push_back({"Boot", [] { engine::CreateGameObject("Boot"); }});
+    table.push_back({"Boot", BuildBootScene});
     table.push_back({"Loading", [] { engine::CreateGameObject("Loading"); }});
+    // Level n has build index n + 1.
+    for (int level = 1; level <= kLevelScenes; ++level)
+        table.push_back({"Level " + std::to_string(level), BuildPlaceholderLevelScene});
     return table;
 }
 

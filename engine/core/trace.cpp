@@ -76,6 +76,8 @@ void Trace::Emit(std::string_view event, std::initializer_list<TraceField> field
                 using V = std::decay_t<decltype(v)>;
                 if constexpr (std::is_same_v<V, std::string>)
                     line += JsonQuote(v);
+                else if constexpr (std::is_same_v<V, TraceJson>)
+                    line += v.text;
                 else if constexpr (std::is_same_v<V, bool>)
                     line += v ? "true" : "false";
                 else if constexpr (std::is_same_v<V, long long>)

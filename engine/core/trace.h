@@ -10,9 +10,14 @@
 
 namespace engine {
 
+// A value that is already JSON text (an object or array built by the caller).
+struct TraceJson {
+    std::string text;
+};
+
 struct TraceField {
     std::string key;
-    std::variant<long long, double, std::string, bool> value;
+    std::variant<long long, double, std::string, bool, TraceJson> value;
     TraceField(std::string k, int v) : key(std::move(k)), value(static_cast<long long>(v)) {}
     TraceField(std::string k, long v) : key(std::move(k)), value(static_cast<long long>(v)) {}
     TraceField(std::string k, long long v) : key(std::move(k)), value(v) {}
@@ -22,6 +27,7 @@ struct TraceField {
     TraceField(std::string k, std::string v) : key(std::move(k)), value(std::move(v)) {}
     TraceField(std::string k, const char* v) : key(std::move(k)), value(std::string(v)) {}
     TraceField(std::string k, std::string_view v) : key(std::move(k)), value(std::string(v)) {}
+    TraceField(std::string k, TraceJson v) : key(std::move(k)), value(std::move(v)) {}
 };
 
 class Trace {

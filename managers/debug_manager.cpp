@@ -1,0 +1,11 @@
+#include "managers/debug_manager.h"
+
+#include "managers/level_manager.h"
+
+namespace tandrel::managers {
+
+void DebugManager::Awake() {
+    if (!LevelManager::HasInstance() && donDestroyOnLoadManagers) donDestroyOnLoadManagers();
+}
+
+}  // namespace tandrel::managers

@@ -1,0 +1,31 @@
+#include "scenes/boot_scene.h"
+
+#include "economy/currency_manager.h"
+#include "economy/pw_advertisement_manager.h"
+#include "managers/game_manager.h"
+#include "managers/haptic_manager.h"
+#include "managers/level_manager.h"
+
+namespace scenes {
+
+using namespace tandrel;
+
+engine::GameObject* BuildLongLivedManagers() {
+    engine::CreationBatch batch;
+    engine::GameObject* root = engine::CreateGameObject("DontDestroyOnLoadManagers");
+    engine::Transform* parent = &root->transform();
+    // The game state comes first: level progression listens to it when it starts.
+    engine::CreateGameObject("GameManager", parent)->AddComponent<managers::GameManager>();
+    engine::CreateGameObject("HapticManager", parent)->AddComponent<managers::HapticManager>();
+    engine::CreateGameObject("CurrencyManager", parent)->AddComponent<economy::CurrencyManager>();
+    engine::CreateGameObject("PWAdvertisementManager", parent)
+        ->AddComponent<economy::PWAdvertisementManager>();
+    engine::CreateGameObject("LevelManager", parent)->AddComponent<managers::LevelManager>();
+    return root;
+}
+
+void BuildBootScene() {
+    BuildLongLivedManagers();
+}
+
+}  // namespace scenes
