@@ -10,7 +10,7 @@ target_link_libraries(tandrel PUBLIC engine PRIVATE lumbrook_flags)
 
 file(GLOB_RECURSE LUMBROOK_SCENE_SOURCES CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/scenes/*.cpp)
 add_library(scenes STATIC ${LUMBROOK_SCENE_SOURCES} ${PROJECT_SOURCE_DIR}/cmake/empty.cpp)
-target_link_libraries(scenes PUBLIC tandrel engine PRIVATE lumbrook_flags)
+target_link_libraries(scenes PUBLIC tandrel engine PRIVATE nlohmann_json::nlohmann_json lumbrook_flags)
 target_compile_definitions(scenes PUBLIC LUMBROOK_CONTENT_DIR="${PROJECT_SOURCE_DIR}/content")
 
 # The level description's JSON reader and writer, and where its text resources live.
