@@ -5,7 +5,8 @@
 namespace tandrel::managers {
 
 void DebugManager::Awake() {
-    if (!LevelManager::HasInstance() && donDestroyOnLoadManagers) donDestroyOnLoadManagers();
+    if (!LevelManager::HasInstance() && donDestroyOnLoadManagers)
+        engine::Instantiate(*donDestroyOnLoadManagers);
 }
 
 }  // namespace tandrel::managers

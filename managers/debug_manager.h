@@ -2,16 +2,15 @@
 // registered, it creates the long-lived managers from their template.
 #pragma once
 
-#include <functional>
-
 #include "engine/core/component.h"
+#include "engine/core/object_template.h"
 
 namespace tandrel::managers {
 
 class DebugManager : public engine::Behaviour {
 public:
-    // Object template of the long-lived managers: builds one copy of them.
-    std::function<void()> donDestroyOnLoadManagers;
+    // Template of the long-lived managers.
+    const engine::ObjectTemplate* donDestroyOnLoadManagers = nullptr;
 
     void Awake() override;
     bool WantsUpdates() const override { return false; }

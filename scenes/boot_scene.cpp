@@ -10,22 +10,23 @@ namespace scenes {
 
 using namespace tandrel;
 
-engine::GameObject* BuildLongLivedManagers() {
-    engine::CreationBatch batch;
-    engine::GameObject* root = engine::CreateGameObject("DontDestroyOnLoadManagers");
-    engine::Transform* parent = &root->transform();
-    // The game state comes first: level progression listens to it when it starts.
-    engine::CreateGameObject("GameManager", parent)->AddComponent<managers::GameManager>();
-    engine::CreateGameObject("HapticManager", parent)->AddComponent<managers::HapticManager>();
-    engine::CreateGameObject("CurrencyManager", parent)->AddComponent<economy::CurrencyManager>();
-    engine::CreateGameObject("PWAdvertisementManager", parent)
-        ->AddComponent<economy::PWAdvertisementManager>();
-    engine::CreateGameObject("LevelManager", parent)->AddComponent<managers::LevelManager>();
-    return root;
+const engine::ObjectTemplate& LongLivedManagersTemplate() {
+    static const engine::ObjectTemplate managers{
+        .name = "DontDestroyOnLoadManagers", .build = [](engine::GameObject& root) {
+            engine::Transform* parent = &root.transform();
+            // The game state comes first: level progression listens to it when it starts.
+            engine::CreateGameObject("GameManager", parent)->AddComponent<managers::GameManager>();
+            engine::CreateGameObject("HapticManager", parent)->AddComponent<managers::HapticManager>();
+            engine::CreateGameObject("CurrencyManager", parent)->AddComponent<economy::CurrencyManager>();
+            engine::CreateGameObject("PWAdvertisementManager", parent)
+                ->AddComponent<economy::PWAdvertisementManager>();
+            engine::CreateGameObject("LevelManager", parent)->AddComponent<managers::LevelManager>();
+        }};
+    return managers;
 }
 
 void BuildBootScene() {
-    BuildLongLivedManagers();
+    engine::Instantiate(LongLivedManagersTemplate());
 }
 
 }  // namespace scenes

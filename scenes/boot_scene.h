@@ -1,13 +1,13 @@
-// The first scene: the long-lived managers, as authored in one template that level scenes
+// The first scene: the long-lived managers, authored as one template that level scenes
 // started by themselves also use.
 #pragma once
 
-#include "engine/core/game_object.h"
+#include "engine/core/object_template.h"
 
 namespace scenes {
 
-// Builds one copy of the long-lived managers; returns its root.
-engine::GameObject* BuildLongLivedManagers();
+// The long-lived managers, one object each under a common root.
+const engine::ObjectTemplate& LongLivedManagersTemplate();
 void BuildBootScene();
 
 }  // namespace scenes

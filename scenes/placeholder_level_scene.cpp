@@ -13,7 +13,7 @@ using namespace tandrel;
 
 void BuildPlaceholderLevelScene() {
     auto* debug = engine::CreateGameObject("DebugManager")->AddComponent<managers::DebugManager>();
-    debug->donDestroyOnLoadManagers = [] { BuildLongLivedManagers(); };
+    debug->donDestroyOnLoadManagers = &LongLivedManagersTemplate();
     auto* input = engine::CreateGameObject("InputManager")->AddComponent<managers::InputManager>();
     input->SetInputSettings(InputSettingsAsset());
     engine::CreateGameObject("VurPriceManager")->AddComponent<VurPriceManager>();

@@ -62,8 +62,9 @@ TEST(Mirevault, OnLevelCompletedFollowsOnlyTheCompletedReport) {
     EXPECT_EQ(raised, 1);
 }
 
-TEST(Mirevault, EachEventIsOneWholeJsonLineInTheDataFolder) {
+TEST(Mirevault, EachEventIsOneWholeJsonLineInTheDataFolderAndInTheTrace) {
     GameTestWorld w;
+    tandrel::testing::TraceRecorder trace;
     Mirevault::LevelStarted(2);
     Mirevault::LevelFailed(2, Params::New().Set("fail_type", "time_up"));
     auto lines = ReadLines(w.dataDir() / "analytics.jsonl");
@@ -74,6 +75,11 @@ TEST(Mirevault, EachEventIsOneWholeJsonLineInTheDataFolder) {
     EXPECT_EQ(second["levelId"], "2");
     EXPECT_EQ(second["params"]["stringVals"]["fail_type"], "time_up");
     EXPECT_TRUE(nlohmann::json::parse(lines[0])["params"].is_null());
+
+    auto traced = trace.Of("analytics");
+    ASSERT_EQ(traced.size(), 2u);
+    EXPECT_EQ(traced[1]["name"], "level_failed");
+    EXPECT_EQ(traced[1]["params"]["stringVals"]["fail_type"], "time_up");
 }
 
 TEST(Mirevault, AnUnfinishedLineLeftByACrashIsCutBeforeTheNextEvent) {

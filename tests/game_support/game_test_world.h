@@ -1,6 +1,6 @@
-// A small world for game tests: a stepped clock, a fresh data folder of its own (so
-// preferences and the analytics file start empty), a recorded log, and helpers to step time
-// and to restart the world on the same data folder (a relaunch).
+// A world for game tests: the engine's TestWorld (stepped clock) on a fresh data folder of its
+// own, so preferences and the analytics file start empty, with a log recorded over the whole
+// test and a relaunch that starts a new world on the same folder.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -15,6 +15,7 @@
 #include "engine/core/engine.h"
 #include "engine/core/trace.h"
 #include "engine/prefs/data_folder.h"
+#include "support/test_world.h"
 
 namespace tandrel::testing {
 
@@ -30,10 +31,10 @@ public:
         std::filesystem::create_directories(dataDir_);
         engine::SetDataFolder(dataDir_);
         engine::Log::SetConsoleEnabled(false);
-        world_ = std::make_unique<engine::World>();
+        test_ = std::make_unique<TestWorld>();
     }
     ~GameTestWorld() {
-        world_.reset();
+        test_.reset();
         engine::SetDataFolder({});
         engine::Log::SetConsoleEnabled(true);
         std::error_code ec;
@@ -42,27 +43,24 @@ public:
     GameTestWorld(const GameTestWorld&) = delete;
     GameTestWorld& operator=(const GameTestWorld&) = delete;
 
-    engine::World& world() { return *world_; }
+    engine::World& world() { return test_->world(); }
     const std::filesystem::path& dataDir() const { return dataDir_; }
     const engine::LogRecorder& log() const { return log_; }
 
     // Tears the world down (saving what it holds) and starts a new one on the same folder.
     void Relaunch() {
-        world_.reset();
-        world_ = std::make_unique<engine::World>();
+        test_.reset();
+        test_ = std::make_unique<TestWorld>();
     }
 
-    void Step(double dt = kFrame) { world_->StepBy(dt); }
+    void Step(double dt = kFrame) { test_->Step(1, dt); }
     // Frames of `dt` until `seconds` have passed.
-    void RunFor(double seconds, double dt = kFrame) {
-        int frames = static_cast<int>(seconds / dt + 0.5);
-        for (int i = 0; i < frames; ++i) world_->StepBy(dt);
-    }
+    void RunFor(double seconds, double dt = kFrame) { test_->Step(static_cast<int>(seconds / dt + 0.5), dt); }
 
     // A new root object carrying one component of type T.
     template <class T>
     T* Add(const std::string& name) {
-        return engine::CreateGameObject(name)->AddComponent<T>();
+        return test_->MakeWith<T>(name);
     }
 
     const std::vector<economy::AnalyticsEvent>& Events() { return economy::MirevaultCore::Find()->Events(); }
@@ -72,7 +70,7 @@ public:
 private:
     std::filesystem::path dataDir_;
     engine::LogRecorder log_;
-    std::unique_ptr<engine::World> world_;
+    std::unique_ptr<TestWorld> test_;
 };
 
 // Records the trace lines (state changes, analytics, haptics) written while it lives.
@@ -99,7 +97,6 @@ public:
         for (const auto& l : Of(event)) out.push_back(l["time"].get<double>());
         return out;
     }
-    void Clear() { lines_.clear(); }
 
 private:
     std::vector<nlohmann::json> lines_;

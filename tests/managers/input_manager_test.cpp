@@ -42,7 +42,7 @@ struct InputRig {
         listen(input->FingerClick, "click");
         w.Step();  // Start
     }
-    engine::PointerInput& pointer() { return engine::Pointer::Get(); }
+    engine::Input& pointer() { return engine::Input::Current(); }
     // One frame of `dt`; returns what it raised, space-separated.
     std::string Frame(double dt = 0.05) {
         heard.clear();
@@ -78,9 +78,9 @@ TEST(InputManager, EachKindOfFrameRaisesItsNotificationsInOrder) {
     };
     for (const auto& s : steps) {
         std::string a = s.action;
-        if (a == "press") r.pointer().Press(s.at);
-        if (a == "move") r.pointer().MoveTo(s.at);
-        if (a == "release") r.pointer().Release(s.at);
+        if (a == "press") r.pointer().PushPointerDown(s.at);
+        if (a == "move") r.pointer().PushPointerMove(s.at);
+        if (a == "release") r.pointer().PushPointerUp(s.at);
         EXPECT_EQ(r.Frame(), s.expected) << a << " at " << s.at.x << "," << s.at.y;
     }
 }
@@ -104,11 +104,11 @@ TEST(InputManager, AClickNeedsAShortPressThatStaysCloseAndOffTheUi) {
     };
     for (const auto& c : cases) {
         InputRig r;
-        r.pointer().overUiTest = [&](const Vec3&) { return c.overUi; };
-        r.pointer().Press({100, 100});
+        engine::Pointer::SetOverUiTest([&](const Vec3&) { return c.overUi; });
+        r.pointer().PushPointerDown({100, 100});
         r.Frame();
         for (int i = 0; i < c.heldFrames; ++i) r.Frame();
-        r.pointer().Release(c.releaseAt);
+        r.pointer().PushPointerUp(c.releaseAt);
         std::string last = r.Frame();
         EXPECT_EQ(last.find("click") != std::string::npos, c.click) << c.what << ": " << last;
         EXPECT_NE(last.find("up("), std::string::npos) << c.what;
@@ -117,13 +117,13 @@ TEST(InputManager, AClickNeedsAShortPressThatStaysCloseAndOffTheUi) {
 
 TEST(InputManager, ALongPressDoesNotSpoilTheNextClick) {
     InputRig r;
-    r.pointer().Press({0, 0});
+    r.pointer().PushPointerDown({0, 0});
     for (int i = 0; i < 10; ++i) r.Frame();
-    r.pointer().Release({0, 0});
+    r.pointer().PushPointerUp({0, 0});
     EXPECT_EQ(r.Frame(), "up(0,0)");
-    r.pointer().Press({0, 0});
+    r.pointer().PushPointerDown({0, 0});
     r.Frame();
-    r.pointer().Release({0, 0});
+    r.pointer().PushPointerUp({0, 0});
     EXPECT_EQ(r.Frame(), "click(0,0) up(0,0)");
 }
 
@@ -133,18 +133,18 @@ TEST(InputManager, TimeCountsFromTheFirstTouchOnAndStopsWhileDisabled) {
     r.Frame(0.5);
     EXPECT_FALSE(r.input->IsFirstClickedHappend());
     EXPECT_FLOAT_EQ(r.input->TotalTimeAfterFirstInput(), 0.0f);
-    r.pointer().Press({1, 1});
+    r.pointer().PushPointerDown({1, 1});
     r.Frame(0.1);  // the frame of the touch counts
-    r.pointer().Release({1, 1});
+    r.pointer().PushPointerUp({1, 1});
     r.Frame(0.1);
     r.Frame(0.25);  // no finger on the screen: still counted
     EXPECT_TRUE(r.input->IsFirstClickedHappend());
     EXPECT_NEAR(r.input->TotalTimeAfterFirstInput(), 0.45f, 1e-5f);
 
     r.input->SetIsEnabled(false);
-    r.pointer().Press({2, 2});
+    r.pointer().PushPointerDown({2, 2});
     EXPECT_EQ(r.Frame(0.25), "");
-    r.pointer().Release({2, 2});
+    r.pointer().PushPointerUp({2, 2});
     EXPECT_EQ(r.Frame(0.25), "");
     EXPECT_NEAR(r.input->TotalTimeAfterFirstInput(), 0.45f, 1e-5f);
     r.input->SetIsEnabled(true);

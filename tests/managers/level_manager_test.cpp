@@ -47,7 +47,7 @@ struct Progression {
         if (saved.fake) PlayerPrefs::SetInt("fake_level_number", *saved.fake);
         if (saved.current) PlayerPrefs::SetInt("current_level_number", *saved.current);
         if (saved.looped) PlayerPrefs::SetInt("level_looped", *saved.looped);
-        scenes::BuildLongLivedManagers();
+        engine::Instantiate(scenes::LongLivedManagersTemplate());
         sceneConnection = w.world().sceneLoaded.Connect([this](const engine::Scene&) { ++sceneLoads; });
         w.Step();
         game = GameManager::Instance();
@@ -63,10 +63,10 @@ struct Progression {
     // Plays the loaded level to a win: first touch, `moves` drops, `seconds` of play.
     void Win(int moves = 0, double seconds = 0.5) {
         game->ChangeGameState(GameState::Gameplay);
-        engine::Pointer::Get().Press({5, 5});
+        engine::Input::Current().PushPointerDown({5, 5});
         w.Step();
         for (int i = 0; i < moves; ++i) InputManager::Instance()->IncreaseMoveCount();
-        engine::Pointer::Get().Release({5, 5});
+        engine::Input::Current().PushPointerUp({5, 5});
         w.RunFor(seconds);
         game->CompleteLevel();
         w.RunFor(1.0);
@@ -369,14 +369,29 @@ TEST(LevelManager, ALevelSceneStartedByItselfBringsTheManagersOnce) {
     EXPECT_EQ(w.Events().size(), 1u);
 }
 
+// Fails the level in its first Update.
+struct FailOnFirstUpdate : engine::Behaviour {
+    bool done = false;
+    void Update() override {
+        if (done) return;
+        done = true;
+        GameManager::Instance()->FailLevel(LevelFailType::TimeOut);
+    }
+};
+
 TEST(LevelManager, ACopyOfTheManagersReportsNothingTwice) {
     Progression p;
-    scenes::BuildLongLivedManagers();
+    // The copy lives until the end of the frame; a failure during that frame is still
+    // reported once.
+    engine::Instantiate(scenes::LongLivedManagersTemplate());
+    p.w.Add<FailOnFirstUpdate>("Fails");
     p.w.Step();
-    p.game->CompleteLevel();
-    p.w.RunFor(1.1);
+    p.w.Step();
     EXPECT_EQ(p.w.Events().size(), 1u);
     EXPECT_EQ(LevelManager::Instance(), p.levels);
+    int copies = 0;
+    for (auto& go : p.w.world().Objects()) copies += go->GetComponent<LevelManager>() != nullptr;
+    EXPECT_EQ(copies, 1);
 }
 
 }  // namespace
