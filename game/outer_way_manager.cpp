@@ -39,8 +39,8 @@ OuterWay* OuterWayManager::GetNearestExit(const OuterWay* startPos) const {
     return i < n - 1 - i ? outerWayPositions.front().Get() : outerWayPositions.back().Get();
 }
 
-std::vector<engine::Ref<engine::GameObject>> OuterWayManager::GetExitFromOuterWay(const OuterWay* start,
-                                                                                  const OuterWay* exit) const {
+std::vector<engine::Ref<engine::GameObject>> OuterWayManager::GetExitFromOuterWay(
+    const OuterWay* start, const OuterWay* exit) const {
     std::vector<engine::Ref<engine::GameObject>> path;
     int from = IndexOf(start);
     int to = IndexOf(exit);

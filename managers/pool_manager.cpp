@@ -24,7 +24,8 @@ void PoolManager::Awake() {
 }
 
 engine::GameObject* PoolManager::GetPoolObject(const std::string& tag, const engine::Vec3& position,
-                                               const engine::Quat& rotation, bool returnObject, float returnTime) {
+                                               const engine::Quat& rotation, bool returnObject,
+                                               float returnTime) {
     return HandOut(tag, position, &rotation, returnObject, returnTime);
 }
 
@@ -65,13 +66,14 @@ engine::GameObject* PoolManager::HandOut(const std::string& tag, const engine::V
     if (pool.returnTime != 0.0f || returnObject) {
         // The pool's own value only switches the return on; the caller's time counts when it asks.
         double wait = returnObject ? returnTime : 1.0;
-        engine::tasks::StartRoutine(this, ReturnAfter(tag, engine::Ref<engine::GameObject>(obj), wait, stamp));
+        engine::tasks::StartRoutine(this,
+                                    ReturnAfter(tag, engine::Ref<engine::GameObject>(obj), wait, stamp));
     }
     return obj;
 }
 
-engine::tasks::Task PoolManager::ReturnAfter(std::string tag, engine::Ref<engine::GameObject> obj, double seconds,
-                                             std::uint64_t handOut) {
+engine::tasks::Task PoolManager::ReturnAfter(std::string tag, engine::Ref<engine::GameObject> obj,
+                                             double seconds, std::uint64_t handOut) {
     co_await engine::tasks::WaitRealSeconds(seconds);
     engine::GameObject* go = obj.Get();
     // Destroyed, or taken back (and perhaps handed out again) since: not ours to return.
@@ -88,11 +90,12 @@ void PoolManager::ReleaseObject(const std::string& tag, engine::GameObject* obj,
 
 void PoolManager::StartReleaseObjectInTime(const std::string& tag, engine::GameObject* obj, float releaseTime,
                                            bool isActive) {
-    engine::tasks::StartRoutine(this, ReleaseAfter(tag, engine::Ref<engine::GameObject>(obj), releaseTime, isActive));
+    engine::tasks::StartRoutine(
+        this, ReleaseAfter(tag, engine::Ref<engine::GameObject>(obj), releaseTime, isActive));
 }
 
-engine::tasks::Task PoolManager::ReleaseAfter(std::string tag, engine::Ref<engine::GameObject> obj, double seconds,
-                                              bool isActive) {
+engine::tasks::Task PoolManager::ReleaseAfter(std::string tag, engine::Ref<engine::GameObject> obj,
+                                              double seconds, bool isActive) {
     co_await engine::tasks::WaitSeconds(seconds);
     if (engine::GameObject* go = obj.Get()) ReleaseObject(tag, go, isActive);
 }

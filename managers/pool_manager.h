@@ -50,8 +50,8 @@ public:
     bool WantsUpdates() const override { return false; }
 
 private:
-    engine::GameObject* HandOut(const std::string& tag, const engine::Vec3& position, const engine::Quat* rotation,
-                                bool returnObject, float returnTime);
+    engine::GameObject* HandOut(const std::string& tag, const engine::Vec3& position,
+                                const engine::Quat* rotation, bool returnObject, float returnTime);
     engine::tasks::Task ReturnAfter(std::string tag, engine::Ref<engine::GameObject> obj, double seconds,
                                     std::uint64_t handOut);
     engine::tasks::Task ReleaseAfter(std::string tag, engine::Ref<engine::GameObject> obj, double seconds,

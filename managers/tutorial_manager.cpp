@@ -25,7 +25,8 @@ void TutorialManager::Start() {
 
 void TutorialManager::OnDestroy() {
     if (!listening_) return;
-    if (auto* game = managers::GameManager::Instance()) game->OnLevelCompleted.Remove(this, &TutorialManager::CloseText);
+    if (auto* game = managers::GameManager::Instance())
+        game->OnLevelCompleted.Remove(this, &TutorialManager::CloseText);
 }
 
 int32_t TutorialManager::FakeLevelNumber() const {
