@@ -8,5 +8,5 @@ cmake --build build/release -j "$(nproc)"
 if [[ -x build/release/app/lumbrook ]]; then
   exec build/release/app/lumbrook "$@"
 fi
-# No window yet: run the boot scene headless and print its summary.
+# No window in this build (SDL2 or the GLES headers missing): run the boot scene headless.
 exec build/release/app/lumbrook-run --scene 0 --seconds 1 "$@"

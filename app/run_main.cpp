@@ -2,6 +2,9 @@
 #include <iostream>
 
 #include "app/runner.h"
+#ifdef LUMBROOK_HAS_PLATFORM
+#include "app/screenshot.h"
+#endif
 
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
@@ -17,5 +20,9 @@ int main(int argc, char** argv) {
         std::cerr << "lumbrook-run: " << error << "\n" << app::RunnerUsage();
         return 2;
     }
+#ifdef LUMBROOK_HAS_PLATFORM
+    // The renderer is only touched when a screenshot is asked for.
+    options->takeScreenshot = &app::TakeOffscreenScreenshot;
+#endif
     return app::RunHeadless(*options, std::cout, std::cerr);
 }

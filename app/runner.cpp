@@ -36,9 +36,13 @@ bool ParseInt(const std::string& s, I& out) {
 
 std::string RunnerUsage() {
     return "usage: lumbrook-run [--data-dir DIR] [--remote-config FILE] [--scene N | --level N | "
-           "--level-file FILE]\n"
+           "--level-file FILE]
+"
            "                    [--script FILE] [--seconds S | --frames N] [--dt SECONDS] [--seed N] "
-           "[--trace]\n";
+           "[--trace]
+"
+           "                    [--screenshot FILE.png]
+";
 }
 
 std::optional<RunnerOptions> ParseRunnerArgs(const std::vector<std::string>& args, std::string& error) {
@@ -56,6 +60,9 @@ std::optional<RunnerOptions> ParseRunnerArgs(const std::vector<std::string>& arg
         std::string v;
         if (a == "--trace") {
             o.trace = true;
+        } else if (a == "--screenshot") {
+            if (!value(v)) return std::nullopt;
+            o.screenshot = v;
         } else if (a == "--data-dir") {
             if (!value(v)) return std::nullopt;
             o.dataDir = v;
@@ -197,6 +204,17 @@ int RunHeadless(const RunnerOptions& options, std::ostream& out, std::ostream& e
                 if (player) player->BeforeFrame(options.dt);
                 world.StepBy(options.dt);
                 watch.AfterFrame();
+            }
+            if (!options.screenshot.empty()) {
+                std::string shotError;
+                if (!options.takeScreenshot) {
+                    err << "lumbrook-run: --screenshot: this build has no renderer (it needs SDL2 and the "
+                           "GLES 3 headers)\n";
+                    status = 3;
+                } else if (!options.takeScreenshot(world, options.screenshot, shotError)) {
+                    err << "lumbrook-run: --screenshot: " << shotError << "\n";
+                    status = 3;
+                }
             }
             world.Quit();
             auto& t = world.GetTime();

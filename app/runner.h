@@ -8,7 +8,14 @@
 #include <string>
 #include <vector>
 
+namespace engine {
+class World;
+}
+
 namespace app {
+
+// Draws the world offscreen into a PNG file; false with a reason when it cannot.
+using ScreenshotFunction = bool (*)(engine::World& world, const std::string& path, std::string& error);
 
 struct RunnerOptions {
     std::string dataDir;       // empty: the default data folder
@@ -22,6 +29,9 @@ struct RunnerOptions {
     double dt = 1.0 / 60.0;    // simulated frame time
     std::uint64_t seed = 1;
     bool trace = false;
+    std::string screenshot;  // a PNG file to draw the last frame into (needs a renderer)
+    // How to take the screenshot; the runner's main sets it when the build has a renderer.
+    ScreenshotFunction takeScreenshot = nullptr;
 };
 
 // Parses the command line; on a bad argument returns nothing and fills `error`.
@@ -29,8 +39,8 @@ std::optional<RunnerOptions> ParseRunnerArgs(const std::vector<std::string>& arg
 
 // Runs the game headless; writes trace lines and the closing JSON line to `out`. With a script
 // and no run length, the run ends once the level is won or lost (1.5 s later, so the game can
-// answer it) or 60 s after the script's last command. Returns the exit status (0, or 2 when the
-// run itself failed, with a message on `err`).
+// answer it) or 60 s after the script's last command. Returns the exit status (0; 2 when the
+// run itself failed, 3 when the screenshot could not be taken; with a message on `err`).
 int RunHeadless(const RunnerOptions& options, std::ostream& out, std::ostream& err);
 
 std::string RunnerUsage();

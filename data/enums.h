@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 namespace tandrel::enums {
 
@@ -56,6 +57,12 @@ enum class GridType : std::int32_t {
     Hexagon = 3,
 };
 
+// How the board is laid out in the scene; nothing in play reads it.
+enum class GridOrientation : std::int32_t {
+    Straight = 0,
+    Rotated = 1,
+};
+
 // The named bus shapes of the level description. Play never reads them: a bus's shape is its
 // cell list.
 enum class BusShape : std::int32_t {
@@ -74,5 +81,31 @@ enum class BusShape : std::int32_t {
     TwoHorizontal = 12,
     TwoVertical = 13,
 };
+
+// Every screen and pop-up of the game; views are opened and found by it.
+enum class ViewType : std::int32_t {
+    Loading = 0,
+    Gameplay = 1,
+    LevelFail = 2,
+    LevelComplete = 3,
+    FeatureUnlock = 4,
+    BoosterUnlock = 5,
+    Menu = 6,
+    BoosterBuy = 7,
+    PurchaseCompleted = 8,
+    PurchaseFailed = 9,
+    PurchaseLoading = 10,
+    ShopInGame = 11,
+    SettingsInGame = 12,
+    SettingsInHome = 13,
+    LeaveLevel = 14,
+    TimeIsUp = 15,
+    OutOfSpace = 16,
+    OutOfLives = 17,
+    NoAdsOffer = 18,
+};
+
+// The value's name ("OutOfLives"); a value outside the enumeration prints as its number.
+std::string ToString(ViewType type);
 
 }  // namespace tandrel::enums

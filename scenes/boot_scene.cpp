@@ -5,6 +5,10 @@
 #include "managers/game_manager.h"
 #include "managers/haptic_manager.h"
 #include "managers/level_manager.h"
+#include "managers/sound_manager.h"
+#include "scenes/load_scene_on_start.h"
+#include "scenes/loading_scene.h"
+#include "scenes/sound_assets.h"
 
 namespace scenes {
 
@@ -17,6 +21,10 @@ const engine::ObjectTemplate& LongLivedManagersTemplate() {
             // The game state comes first: level progression listens to it when it starts.
             engine::CreateGameObject("GameManager", parent)->AddComponent<managers::GameManager>();
             engine::CreateGameObject("HapticManager", parent)->AddComponent<managers::HapticManager>();
+            engine::GameObject* soundObject = engine::CreateGameObject("SoundManager", parent);
+            auto* sound = soundObject->AddComponent<managers::SoundManager>();
+            sound->mainAudioSource = soundObject->AddComponent<engine::audio::AudioSource>();
+            sound->gameSounds = GameSoundsAsset();
             engine::CreateGameObject("CurrencyManager", parent)->AddComponent<economy::CurrencyManager>();
             engine::CreateGameObject("PWAdvertisementManager", parent)
                 ->AddComponent<economy::PWAdvertisementManager>();
@@ -27,6 +35,9 @@ const engine::ObjectTemplate& LongLivedManagersTemplate() {
 
 void BuildBootScene() {
     engine::Instantiate(LongLivedManagersTemplate());
+    // Then on to the loading scene.
+    engine::CreateGameObject("SceneLoader")->AddComponent<LoadSceneOnStart>()->buildIndex =
+        kLoadingSceneBuildIndex;
 }
 
 }  // namespace scenes

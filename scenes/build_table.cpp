@@ -6,6 +6,7 @@
 #include "engine/core/game_object.h"
 #include "scenes/boot_scene.h"
 #include "scenes/level_scene.h"
+#include "scenes/loading_scene.h"
 #include "scenes/placeholder_level_scene.h"
 
 namespace scenes {
@@ -17,7 +18,7 @@ constexpr int kLevelScenes = 30;
 std::vector<engine::SceneEntry> BuildTable() {
     std::vector<engine::SceneEntry> table;
     table.push_back({"Boot", BuildBootScene});
-    table.push_back({"Loading", [] { engine::CreateGameObject("Loading"); }});
+    table.push_back({"Loading", BuildLoadingScene});
     // Level n has build index n + 1; a level without a file yet keeps a stand-in scene.
     for (int level = 1; level <= kLevelScenes; ++level) {
         std::string path = LevelFilePath(level);

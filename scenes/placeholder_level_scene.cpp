@@ -6,6 +6,8 @@
 #include "managers/input_manager.h"
 #include "scenes/boot_scene.h"
 #include "scenes/game_assets.h"
+#include "scenes/game_canvas.h"
+#include "scenes/level_limits.h"
 
 namespace scenes {
 
@@ -14,9 +16,11 @@ using namespace tandrel;
 void BuildPlaceholderLevelScene() {
     auto* debug = engine::CreateGameObject("DebugManager")->AddComponent<managers::DebugManager>();
     debug->donDestroyOnLoadManagers = &LongLivedManagersTemplate();
+    debug->gameCanvas = &GameCanvasTemplate();
     auto* input = engine::CreateGameObject("InputManager")->AddComponent<managers::InputManager>();
     input->SetInputSettings(InputSettingsAsset());
     engine::CreateGameObject("VurPriceManager")->AddComponent<VurPriceManager>();
+    BuildLevelLimitManagers();
 }
 
 }  // namespace scenes

@@ -30,15 +30,16 @@ TEST(Runner, BadArgumentsAreRefusedWithAMessage) {
 
 TEST(Runner, RunsTheBootSceneAndPrintsTheSummary) {
     std::string error;
-    auto o = app::ParseRunnerArgs({"--frames", "30", "--dt", "0.02", "--data-dir", testing::TempDir() + "runner"},
-                                  error);
+    auto o = app::ParseRunnerArgs(
+        {"--frames", "30", "--dt", "0.02", "--data-dir", testing::TempDir() + "runner"}, error);
     ASSERT_TRUE(o) << error;
     std::ostringstream out, err;
     EXPECT_EQ(app::RunHeadless(*o, out, err), 0) << err.str();
     const std::string text = out.str();
     EXPECT_NE(text.find("\"frames\":30"), std::string::npos) << text;
     EXPECT_NE(text.find("\"seconds\":0.6"), std::string::npos) << text;
-    EXPECT_NE(text.find("\"scene\":0"), std::string::npos) << text;
+    // The boot scene goes straight on to the loading scene, which waits out its delay.
+    EXPECT_NE(text.find("\"scene\":1"), std::string::npos) << text;
 }
 
 TEST(Runner, SceneOutsideTheTableIsARunFailure) {

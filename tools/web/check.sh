@@ -66,11 +66,11 @@ shopt -s nullglob
 compile_all "$out/obj/gtest" "$gtest_src/src/gtest-all.cc" "$gtest_src/src/gtest_main.cc"
 gtest_objs=("${objs[@]}")
 compile_all "$out/obj/engine" "$root"/engine/core/*.cpp "$root"/engine/math/*.cpp "$root"/engine/tasks/*.cpp \
-  "$root"/engine/tween/*.cpp
+  "$root"/engine/tween/*.cpp "$root"/engine/physics/*.cpp
 engine_objs=("${objs[@]}")
 
 failed=0
-for area in tasks tween; do
+for area in tasks tween physics; do
   tests=("$root"/tests/engine/$area/*_test.cpp)
   ((${#tests[@]})) || continue
   compile_all "$out/obj/test_$area" "${tests[@]}"

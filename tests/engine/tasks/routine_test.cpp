@@ -184,13 +184,14 @@ TEST_F(RoutineTest, EachWaitResumesInItsFrame) {
             if (Frame() == start + 3) flag = true;
         }
         std::int64_t expected = start + c.framesLater;
-        int r = journal.IndexOf("R" + std::to_string(expected));
+        const std::string num = std::to_string(expected);
+        int r = journal.IndexOf(std::string(1, 'R').append(num));
         ASSERT_GE(r, 0) << "resumed in the wrong frame";
         EXPECT_EQ(
             std::count_if(journal.lines.begin(), journal.lines.end(), [](auto& l) { return l[0] == 'R'; }),
             1);
-        int u = journal.IndexOf("U" + std::to_string(expected));
-        int l = journal.IndexOf("L" + std::to_string(expected));
+        int u = journal.IndexOf(std::string(1, 'U').append(num));
+        int l = journal.IndexOf(std::string(1, 'L').append(num));
         EXPECT_LT(u, r);
         if (c.endOfFrame) {
             EXPECT_GT(r, l);

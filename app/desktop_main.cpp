@@ -1,0 +1,87 @@
+// lumbrook: the game in a desktop window (SDL2, OpenGL ES 3).
+#include <filesystem>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "engine/core/engine.h"
+#include "engine/platform/desktop_sdl.h"
+#include "engine/prefs/data_folder.h"
+#include "scenes/build_table.h"
+
+#if defined(__SANITIZE_ADDRESS__)
+// The GL driver is unloaded when the window closes, leaving its allocations without a module
+// name for the leak checker to tell apart from ours.
+extern "C" const char* __lsan_default_options() {
+    return "leak_check_at_exit=0";
+}
+#endif
+
+namespace {
+
+const char* kUsage = "usage: lumbrook [--data-dir DIR] [--scene N]\n";
+
+std::string RunnerHint(const char* argv0) {
+    std::filesystem::path runner = std::filesystem::path(argv0).parent_path() / "lumbrook-run";
+    return runner.string() + " --scene 0 --seconds 5";
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::vector<std::string> args(argv + 1, argv + argc);
+    std::string dataDir;
+    int scene = 0;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        if (a == "--help" || a == "-h") {
+            std::cout << kUsage;
+            return 0;
+        }
+        if ((a == "--data-dir" || a == "--scene") && i + 1 < args.size()) {
+            const std::string& v = args[++i];
+            if (a == "--data-dir") {
+                dataDir = v;
+            } else {
+                try {
+                    scene = std::stoi(v);
+                } catch (...) {
+                    scene = -1;
+                }
+                if (scene < 0) {
+                    std::cerr << "lumbrook: --scene: not a build index: " << v << "\n" << kUsage;
+                    return 2;
+                }
+            }
+            continue;
+        }
+        std::cerr << "lumbrook: unknown argument: " << a << "\n" << kUsage;
+        return 2;
+    }
+
+    if (!engine::platform::DesktopSdlHost::HasDisplay() && !std::getenv("SDL_VIDEODRIVER")) {
+        std::cerr << "lumbrook: no display to open the window on (DISPLAY and WAYLAND_DISPLAY are unset); "
+                     "to play without a window run: "
+                  << RunnerHint(argv[0]) << "\n";
+        return 1;
+    }
+    if (!dataDir.empty()) engine::SetDataFolder(dataDir);
+
+    engine::World world(std::make_unique<engine::SystemClock>());
+    world.SetBuildTable(scenes::BuildTable());
+    if (scene >= world.SceneCountInBuildSettings()) {
+        std::cerr << "lumbrook: --scene " << scene << " is outside the build table (0.."
+                  << world.SceneCountInBuildSettings() - 1 << ")\n";
+        return 2;
+    }
+    engine::platform::DesktopSdlHost host;
+    std::string error;
+    if (!host.Open({}, error)) {
+        std::cerr << "lumbrook: cannot open the game window (" << error
+                  << "); to play without a window run: " << RunnerHint(argv[0]) << "\n";
+        return 1;
+    }
+    world.LoadSceneImmediate(scene);
+    engine::platform::RunLoop(host, world);
+    return 0;
+}

@@ -1,0 +1,236 @@
+#include "engine/platform/desktop_sdl.h"
+
+#include <SDL2/SDL.h>
+
+#include <cstdlib>
+
+#include "engine/core/input.h"
+#include "engine/core/screen.h"
+#include "engine/render/gl/image_file.h"
+#include "engine/render/gl/renderer.h"
+
+namespace engine::platform {
+
+struct DesktopSdlHost::Impl {
+    SDL_Window* window = nullptr;
+    SDL_GLContext context = nullptr;
+    bool sdlStarted = false;
+    SDL_FingerID finger = 0;
+    bool fingerDown = false;
+};
+
+namespace {
+
+void* LoadGl(const char* name) {
+    return SDL_GL_GetProcAddress(name);
+}
+
+KeyCode ToKeyCode(SDL_Keycode k) {
+    if (k >= SDLK_a && k <= SDLK_z) return static_cast<KeyCode>(static_cast<int>(KeyCode::A) + (k - SDLK_a));
+    if (k >= SDLK_0 && k <= SDLK_9)
+        return static_cast<KeyCode>(static_cast<int>(KeyCode::Alpha0) + (k - SDLK_0));
+    if (k >= SDLK_F1 && k <= SDLK_F12)
+        return static_cast<KeyCode>(static_cast<int>(KeyCode::F1) + (k - SDLK_F1));
+    switch (k) {
+        case SDLK_SPACE:
+            return KeyCode::Space;
+        case SDLK_RETURN:
+            return KeyCode::Return;
+        case SDLK_ESCAPE:
+            return KeyCode::Escape;
+        case SDLK_BACKSPACE:
+            return KeyCode::Backspace;
+        case SDLK_TAB:
+            return KeyCode::Tab;
+        case SDLK_LEFT:
+            return KeyCode::LeftArrow;
+        case SDLK_RIGHT:
+            return KeyCode::RightArrow;
+        case SDLK_UP:
+            return KeyCode::UpArrow;
+        case SDLK_DOWN:
+            return KeyCode::DownArrow;
+        case SDLK_LSHIFT:
+            return KeyCode::LeftShift;
+        case SDLK_RSHIFT:
+            return KeyCode::RightShift;
+        case SDLK_LCTRL:
+            return KeyCode::LeftControl;
+        case SDLK_RCTRL:
+            return KeyCode::RightControl;
+        default:
+            return KeyCode::None;
+    }
+}
+
+}  // namespace
+
+DesktopSdlHost::DesktopSdlHost() : impl_(std::make_unique<Impl>()) {}
+DesktopSdlHost::~DesktopSdlHost() {
+    Close();
+}
+
+bool DesktopSdlHost::HasDisplay() {
+    const char* x = std::getenv("DISPLAY");
+    const char* w = std::getenv("WAYLAND_DISPLAY");
+    return (x && *x) || (w && *w);
+}
+
+bool DesktopSdlHost::Open(const HostOptions& options, std::string& error) {
+    if (options.offscreen) setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    // A touch is the pointer by itself; SDL must not also turn it into mouse events (or the
+    // mouse into touches), or one finger would press twice.
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        error = std::string("SDL could not start its video: ") + SDL_GetError();
+        return false;
+    }
+    impl_->sdlStarted = true;
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+    Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    if (options.offscreen) flags = SDL_WINDOW_OPENGL;
+    impl_->window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                     options.width, options.height, flags);
+    if (!impl_->window) {
+        error = std::string("SDL could not open a window: ") + SDL_GetError();
+        Close();
+        return false;
+    }
+    impl_->context = SDL_GL_CreateContext(impl_->window);
+    if (!impl_->context) {
+        error = std::string("no OpenGL ES 3.0 context: ") + SDL_GetError();
+        Close();
+        return false;
+    }
+    SDL_GL_MakeCurrent(impl_->window, impl_->context);
+    if (!options.offscreen) SDL_GL_SetSwapInterval(1);
+    renderer_ = std::make_unique<render::gl::Renderer>();
+    if (!renderer_->Init(&LoadGl, error)) {
+        Close();
+        return false;
+    }
+    return true;
+}
+
+void DesktopSdlHost::Close() {
+    // The renderer's GL objects go while their context is still current.
+    renderer_.reset();
+    if (impl_->context) SDL_GL_DeleteContext(impl_->context);
+    if (impl_->window) SDL_DestroyWindow(impl_->window);
+    impl_->context = nullptr;
+    impl_->window = nullptr;
+    if (impl_->sdlStarted) SDL_Quit();
+    impl_->sdlStarted = false;
+}
+
+Int2 DesktopSdlHost::DrawableSize() const {
+    int w = 0, h = 0;
+    if (impl_->window) SDL_GL_GetDrawableSize(impl_->window, &w, &h);
+    return {w, h};
+}
+
+void DesktopSdlHost::UpdateScreenSize(World& world) {
+    (void)world;
+    Int2 d = DrawableSize();
+    int ww = 0, wh = 0;
+    SDL_GetWindowSize(impl_->window, &ww, &wh);
+    Screen::SetSize(d.x, d.y, ww > 0 ? static_cast<float>(d.x) / ww : 1.0f);
+}
+
+Vec2 DesktopSdlHost::ToPixels(float windowX, float windowY) const {
+    // Window points (y down) to drawable pixels (y up).
+    int ww = 1, wh = 1;
+    SDL_GetWindowSize(impl_->window, &ww, &wh);
+    Int2 d = DrawableSize();
+    float sx = ww > 0 ? static_cast<float>(d.x) / ww : 1.0f;
+    float sy = wh > 0 ? static_cast<float>(d.y) / wh : 1.0f;
+    return {windowX * sx, (static_cast<float>(wh) - windowY) * sy};
+}
+
+bool DesktopSdlHost::PumpEvents(World& world) {
+    UpdateScreenSize(world);
+    Input& input = world.Service<Input>();
+    Int2 d = DrawableSize();
+    SDL_Event e;
+    bool keepRunning = true;
+    while (SDL_PollEvent(&e)) {
+        switch (e.type) {
+            case SDL_QUIT:
+            case SDL_APP_TERMINATING:
+                keepRunning = false;
+                break;
+            case SDL_MOUSEMOTION:
+                input.PushPointerMove(ToPixels(e.motion.x, e.motion.y));
+                break;
+            case SDL_MOUSEBUTTONDOWN:
+                if (e.button.button == SDL_BUTTON_LEFT)
+                    input.PushPointerDown(ToPixels(e.button.x, e.button.y));
+                break;
+            case SDL_MOUSEBUTTONUP:
+                if (e.button.button == SDL_BUTTON_LEFT) input.PushPointerUp(ToPixels(e.button.x, e.button.y));
+                break;
+            case SDL_FINGERDOWN:
+            case SDL_FINGERMOTION:
+            case SDL_FINGERUP: {
+                // The first finger down is the pointer until it lifts; others are ignored.
+                const SDL_TouchFingerEvent& f = e.tfinger;
+                Vec2 p(f.x * d.x, (1.0f - f.y) * d.y);
+                if (e.type == SDL_FINGERDOWN && !impl_->fingerDown) {
+                    impl_->fingerDown = true;
+                    impl_->finger = f.fingerId;
+                    input.PushPointerDown(p);
+                } else if (impl_->fingerDown && f.fingerId == impl_->finger) {
+                    if (e.type == SDL_FINGERMOTION) {
+                        input.PushPointerMove(p);
+                    } else if (e.type == SDL_FINGERUP) {
+                        impl_->fingerDown = false;
+                        input.PushPointerUp(p);
+                    }
+                }
+                break;
+            }
+            case SDL_KEYDOWN:
+            case SDL_KEYUP:
+                if (!e.key.repeat) input.PushKey(ToKeyCode(e.key.keysym.sym), e.type == SDL_KEYDOWN);
+                break;
+            default:
+                break;
+        }
+    }
+    return keepRunning;
+}
+
+void DesktopSdlHost::Draw(World& world) {
+    Int2 d = DrawableSize();
+    renderer_->Render(world, d.x, d.y);
+}
+
+void DesktopSdlHost::Present(World& world) {
+    Draw(world);
+    SDL_GL_SwapWindow(impl_->window);
+}
+
+void DesktopSdlHost::ReadPixels(std::vector<std::uint8_t>& rgba) {
+    Int2 d = DrawableSize();
+    renderer_->ReadPixels(d.x, d.y, rgba);
+}
+
+bool DesktopSdlHost::SaveScreenshot(World& world, const std::string& path, std::string& error) {
+    UpdateScreenSize(world);
+    Draw(world);
+    std::vector<std::uint8_t> rgba;
+    ReadPixels(rgba);
+    Int2 d = DrawableSize();
+    if (!render::gl::WritePng(path, d.x, d.y, rgba)) {
+        error = "cannot write the screenshot " + path;
+        return false;
+    }
+    return true;
+}
+
+}  // namespace engine::platform

@@ -1,0 +1,94 @@
+// FontAtlas: the regular and bold faces as signed-distance glyphs in one grey texture, so text
+// stays sharp at any size. Text layout turns runs of styled text into glyph quads. No GL here.
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/math/math.h"
+
+namespace engine::render::gl {
+
+class SpriteAtlas;
+
+struct Glyph {
+    float advance;  // in em units (1 = the font size)
+    Vec2 min, max;  // quad corners around the pen position, em units, y up
+    Vec2 uv0, uv1;  // uv0 at min, uv1 at max
+};
+
+class FontAtlas {
+public:
+    // Loads both faces and bakes their glyphs. On failure returns false with a reason.
+    bool Load(const std::string& regularPath, const std::string& boldPath, std::string& error);
+    bool IsLoaded() const { return !pixels_.empty(); }
+
+    // The glyph of a code point, or the face's fallback (a question mark) when it has none.
+    const Glyph& Find(char32_t codepoint, bool bold) const;
+    float Ascent(bool bold) const { return face_[bold].ascent; }    // em units
+    float Descent(bool bold) const { return face_[bold].descent; }  // em units, negative
+
+    int width() const { return width_; }
+    int height() const { return height_; }
+    const std::vector<std::uint8_t>& pixels() const { return pixels_; }
+    // How far, in em units, the distance field reaches past a glyph's edge.
+    float Spread() const { return spreadEm_; }
+
+    // The standard search: the fonts the game ships in content/fonts, else the system's.
+    static bool FindDefaultFonts(std::string& regular, std::string& bold);
+
+private:
+    struct Face {
+        std::unordered_map<char32_t, Glyph> glyphs;
+        Glyph fallback{};
+        float ascent = 0.8f, descent = -0.2f;
+    };
+    Face face_[2];
+    std::vector<std::uint8_t> pixels_;
+    int width_ = 0, height_ = 0;
+    float spreadEm_ = 0;
+};
+
+enum class HorizontalAlign { Left, Center, Right };
+enum class VerticalAlign { Top, Middle, Bottom };
+
+// A piece of text with one style. A run with an inline sprite draws that sprite instead of text.
+struct TextRun {
+    std::string_view text;
+    Color color = Color::White();
+    float size = 32.0f;  // line height in the caller's units (pixels, world units)
+    bool bold = false;
+    bool italic = false;
+    bool underline = false;
+    std::string_view sprite;  // an inline sprite's name
+};
+
+struct TextBox {
+    float maxWidth = 0.0f;  // wrap lines at this width (0: no wrapping)
+    HorizontalAlign horizontal = HorizontalAlign::Center;
+    VerticalAlign vertical = VerticalAlign::Middle;
+    float lineSpacing = 1.0f;
+};
+
+struct TextQuad {
+    Vec2 min, max;  // y up, around the box's anchor (see LayoutText)
+    Vec2 uv0, uv1;
+    Color color;
+    bool sdf;  // a glyph (font texture) rather than a sprite
+    bool bold;
+    float skew;  // x shift per unit of height, for italics
+};
+
+// Lays out runs: the result sits around the anchor point (0, 0), which is the left, centre or
+// right of each line and the top, middle or bottom of the block. Returns the block's size.
+Vec2 LayoutText(const FontAtlas& font, const SpriteAtlas* sprites, std::span<const TextRun> runs,
+                const TextBox& box, std::vector<TextQuad>& out);
+
+// Decodes one UTF-8 code point at `i`, moving `i` past it; bad bytes read as U+FFFD.
+char32_t NextCodepoint(std::string_view s, std::size_t& i);
+
+}  // namespace engine::render::gl

@@ -1,0 +1,145 @@
+// The renderer's shaders (GLSL ES 3.00, shared by desktop GL ES and WebGL 2).
+#pragma once
+
+namespace engine::render::gl::shaders {
+
+// Lit meshes, one instance per renderer. A rounded box keeps round corners of a set radius
+// whatever its scale: its vertices are points of the inner box pushed out by the radius.
+inline constexpr const char* kMeshVertex = R"(#version 300 es
+layout(location = 0) in vec3 a_position;
+layout(location = 1) in vec3 a_normal;
+layout(location = 2) in vec3 a_round;
+layout(location = 3) in vec4 i_model0;
+layout(location = 4) in vec4 i_model1;
+layout(location = 5) in vec4 i_model2;
+layout(location = 6) in vec4 i_model3;
+layout(location = 7) in vec4 i_color;
+layout(location = 8) in vec4 i_params;
+uniform mat4 u_viewProjection;
+out vec3 v_normal;
+out vec3 v_world;
+out vec4 v_color;
+void main() {
+    mat4 model = mat4(i_model0, i_model1, i_model2, i_model3);
+    vec3 c0 = model[0].xyz, c1 = model[1].xyz, c2 = model[2].xyz;
+    vec3 s = max(vec3(length(c0), length(c1), length(c2)), vec3(1e-6));
+    mat3 rot = mat3(c0 / s.x, c1 / s.y, c2 / s.z);
+    float r = min(i_params.x, 0.5 * min(s.x, min(s.y, s.z)));
+    vec3 local = a_position * max(vec3(0.0), vec3(1.0) - 2.0 * r / s);
+    vec3 world = (model * vec4(local, 1.0)).xyz + rot * (a_round * r);
+    vec3 n = dot(a_round, a_round) > 0.0 ? rot * a_round : mat3(model) * (a_normal / (s * s));
+    n = normalize(n);
+    world += n * i_params.y;
+    v_normal = n;
+    v_world = world;
+    v_color = i_color;
+    gl_Position = u_viewProjection * vec4(world, 1.0);
+}
+)";
+
+inline constexpr const char* kMeshFragment = R"(#version 300 es
+precision mediump float;
+in vec3 v_normal;
+in vec3 v_world;
+in vec4 v_color;
+uniform vec3 u_lightDir;
+uniform vec3 u_lightColor;
+uniform vec3 u_sky;
+uniform vec3 u_ground;
+uniform vec3 u_camera;
+uniform float u_flat;
+out vec4 o_color;
+void main() {
+    vec4 c = v_color;
+    if (u_flat > 0.5) {
+        o_color = vec4(c.rgb * c.a, c.a);
+        return;
+    }
+    vec3 n = normalize(v_normal);
+    vec3 ambient = mix(u_ground, u_sky, n.y * 0.5 + 0.5);
+    // Wrapped diffuse: the side away from the sun still shades gently.
+    float d = max((dot(n, u_lightDir) + 0.25) / 1.25, 0.0);
+    vec3 v = normalize(u_camera - v_world);
+    float rim = pow(1.0 - max(dot(n, v), 0.0), 3.0) * 0.12;
+    vec3 rgb = c.rgb * (ambient + u_lightColor * d) + vec3(rim);
+    o_color = vec4(rgb * c.a, c.a);
+}
+)";
+
+// Soft round shadows lying on the ground plane.
+inline constexpr const char* kShadowVertex = R"(#version 300 es
+layout(location = 0) in vec2 a_corner;
+layout(location = 1) in vec4 i_centre;
+layout(location = 2) in vec4 i_radius;
+uniform mat4 u_viewProjection;
+out vec2 v_corner;
+out float v_alpha;
+void main() {
+    v_corner = a_corner;
+    v_alpha = i_centre.w;
+    vec3 p = i_centre.xyz + vec3(a_corner.x * i_radius.x, 0.0, a_corner.y * i_radius.y);
+    gl_Position = u_viewProjection * vec4(p, 1.0);
+}
+)";
+
+inline constexpr const char* kShadowFragment = R"(#version 300 es
+precision mediump float;
+in vec2 v_corner;
+in float v_alpha;
+out vec4 o_color;
+void main() {
+    // A rounded square footprint with a soft edge.
+    vec2 q = abs(v_corner);
+    float d = length(max(q - vec2(0.55), 0.0)) / 0.45;
+    float a = v_alpha * (1.0 - smoothstep(0.2, 1.0, d));
+    o_color = vec4(0.0, 0.0, 0.0, a);
+}
+)";
+
+// Textured quads: sprites (premultiplied) and text from the distance-field font.
+inline constexpr const char* kQuadVertex = R"(#version 300 es
+layout(location = 0) in vec3 a_position;
+layout(location = 1) in vec2 a_uv;
+layout(location = 2) in vec4 a_color;
+layout(location = 3) in float a_mode;
+uniform mat4 u_viewProjection;
+out vec2 v_uv;
+out vec4 v_color;
+out float v_mode;
+void main() {
+    v_uv = a_uv;
+    v_color = a_color;
+    v_mode = a_mode;
+    gl_Position = u_viewProjection * vec4(a_position, 1.0);
+}
+)";
+
+inline constexpr const char* kQuadFragment = R"(#version 300 es
+precision mediump float;
+in vec2 v_uv;
+in vec4 v_color;
+in float v_mode;
+uniform sampler2D u_sprites;
+uniform sampler2D u_font;
+out vec4 o_color;
+void main() {
+    vec4 tint = vec4(v_color.rgb * v_color.a, v_color.a);
+    if (v_mode < 0.5) {
+        o_color = texture(u_sprites, v_uv) * tint;
+        return;
+    }
+    float d = texture(u_font, v_uv).r;
+    float w = max(fwidth(d) * 0.7, 0.004);
+    float inside = smoothstep(0.5 - w, 0.5 + w, d);
+    if (v_mode < 1.5) {
+        o_color = tint * inside;
+        return;
+    }
+    // A dark rim around light text keeps it readable over any background.
+    float rim = smoothstep(0.28 - w, 0.28 + w, d);
+    vec4 edge = vec4(0.0, 0.0, 0.0, 0.65 * v_color.a) * rim;
+    o_color = tint * inside + edge * (1.0 - inside);
+}
+)";
+
+}  // namespace engine::render::gl::shaders

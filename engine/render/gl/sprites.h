@@ -1,0 +1,48 @@
+// SpriteAtlas: the game's pictures, drawn in code at start-up (rounded panels, circles, soft
+// dots, icons) into one texture, found by name. No GL here: the renderer uploads the pixels.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/math/math.h"
+
+namespace engine::render::gl {
+
+struct Sprite {
+    std::string name;
+    Vec2 uv0, uv1;  // bottom-left and top-right in the atlas
+    Int2 size;      // pixels
+    // Pixels at each edge that keep their size when the sprite is stretched (left, bottom,
+    // right, top); all zero for a picture that simply scales.
+    Vec4 border{0};
+};
+
+class SpriteAtlas {
+public:
+    // Draws every sprite. The pixels are RGBA with premultiplied alpha.
+    void Build();
+
+    const Sprite* Find(std::string_view name) const;
+    // An opaque white texel, for flat colour.
+    const Sprite& White() const { return sprites_[0]; }
+    // The picture of an inline text sprite by index (<sprite=N>), or null.
+    const Sprite* Inline(int index) const;
+    const std::vector<Sprite>& Sprites() const { return sprites_; }
+
+    int width() const { return width_; }
+    int height() const { return height_; }
+    const std::vector<std::uint8_t>& pixels() const { return pixels_; }
+
+private:
+    std::vector<Sprite> sprites_;
+    std::vector<std::uint8_t> pixels_;
+    int width_ = 0, height_ = 0;
+};
+
+// The names of the inline sprites, by index.
+const std::vector<std::string_view>& InlineSpriteNames();
+
+}  // namespace engine::render::gl

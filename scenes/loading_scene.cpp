@@ -1,0 +1,13 @@
+#include "scenes/loading_scene.h"
+
+#include "scenes/game_canvas.h"
+
+namespace scenes {
+
+void BuildLoadingScene() {
+    // The canvas outlives the scene (its registry keeps it); a second visit makes a copy that
+    // the registry's single-instance rule removes again.
+    engine::Instantiate(GameCanvasTemplate());
+}
+
+}  // namespace scenes

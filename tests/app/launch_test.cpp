@@ -1,0 +1,66 @@
+// The whole launch, as a player gets it: the runner from scene 0 on a device with no saved
+// data reaches the first level through the loading screen; a win there moves the saved
+// counters on; the next run starts at the second level.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <sstream>
+
+#include "app/runner.h"
+#include "engine/core/engine.h"
+#include "engine/prefs/data_folder.h"
+#include "engine/prefs/preferences.h"
+#include "managers/game_manager.h"
+#include "scenes/build_table.h"
+
+namespace {
+
+struct Summary {
+    int status;
+    std::string out;
+};
+
+Summary RunGame(const std::filesystem::path& data, const char* seconds) {
+    std::string error;
+    auto o = app::ParseRunnerArgs({"--data-dir", data.string(), "--seconds", seconds}, error);
+    EXPECT_TRUE(o) << error;
+    std::ostringstream out, err;
+    int status = o ? app::RunHeadless(*o, out, err) : -1;
+    EXPECT_EQ(err.str(), "");
+    return {status, out.str()};
+}
+
+TEST(Launch, TheFirstRunReachesLevelOneAndAWinStartsTheNextRunAtLevelTwo) {
+    const auto root = std::filesystem::path(testing::TempDir()) / "launch_first_run";
+    std::filesystem::remove_all(root);
+    const auto data = root / "no" / "folder" / "yet";
+
+    Summary first = RunGame(data, "3");
+    EXPECT_EQ(first.status, 0);
+    EXPECT_NE(first.out.find(R"("scene":2,"sceneName":"Level 1")"), std::string::npos) << first.out;
+    EXPECT_TRUE(std::filesystem::exists(data / "prefs.dat"));
+
+    // The same device plays level 1 and wins it.
+    engine::SetDataFolder(data);
+    {
+        engine::World world;
+        world.SetBuildTable(scenes::BuildTable());
+        world.LoadSceneImmediate(0);
+        world.RunFor(3.0);
+        ASSERT_EQ(world.ActiveScene().buildIndex, 2);
+        tandrel::managers::GameManager::Instance()->CompleteLevel();
+        world.RunFor(1.5);
+        EXPECT_EQ(world.ActiveScene().buildIndex, 3);
+        EXPECT_EQ(engine::PlayerPrefs::GetInt("current_level_number"), 2);
+        EXPECT_EQ(engine::PlayerPrefs::GetInt("fake_level_number"), 2);
+        world.Quit();
+    }
+    engine::SetDataFolder({});
+
+    Summary second = RunGame(data, "3");
+    EXPECT_EQ(second.status, 0);
+    EXPECT_NE(second.out.find(R"("scene":3,"sceneName":"Level 2")"), std::string::npos) << second.out;
+    std::filesystem::remove_all(root);
+}
+
+}  // namespace

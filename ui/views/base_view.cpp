@@ -1,0 +1,37 @@
+#include "ui/views/base_view.h"
+
+#include "engine/core/log.h"
+#include "managers/ui_manager.h"
+
+namespace tandrel::ui {
+
+bool BaseView::Register() {
+    // A view of a canvas copy that is going away (its registry found another one) stays out.
+    for (const engine::Transform* t = &transform(); t; t = t->parent())
+        if (t->gameObject().IsDestroyRequested()) return false;
+    managers::UIManager* registry = managers::UIManager::Instance();
+    if (!registry) {
+        engine::Log::Error("View '" + gameObject().name() + "' (" + enums::ToString(viewType) +
+                           ") found no view registry; it cannot be opened");
+        return false;
+    }
+    return registry->RegisterView(viewType, this);
+}
+
+void BaseView::Open() {
+    if (isOpen) return;
+    isOpen = true;
+    if (engine::ui::Canvas* c = canvas.Get()) c->SetEnabled(true);
+    // Refreshed first, so the animation always begins from the start state.
+    Refresh();
+    PlayShowAnimation();
+}
+
+void BaseView::Close() {
+    isOpen = false;
+    if (engine::ui::Canvas* c = canvas.Get()) c->SetEnabled(false);
+    // Not completed: the widgets stay where the animation left them until the next Refresh.
+    if (showAnimationSequence.IsActive()) showAnimationSequence.Kill(false);
+}
+
+}  // namespace tandrel::ui
