@@ -35,14 +35,9 @@ bool ParseInt(const std::string& s, I& out) {
 }  // namespace
 
 std::string RunnerUsage() {
-    return "usage: lumbrook-run [--data-dir DIR] [--remote-config FILE] [--scene N | --level N | "
-           "--level-file FILE]
-"
-           "                    [--script FILE] [--seconds S | --frames N] [--dt SECONDS] [--seed N] "
-           "[--trace]
-"
-           "                    [--screenshot FILE.png]
-";
+    return "usage: lumbrook-run [--data-dir DIR] [--remote-config FILE] [--scene N | --level N | --level-file FILE]\n"
+           "                    [--script FILE] [--seconds S | --frames N] [--dt SECONDS] [--seed N] [--trace]\n"
+           "                    [--screenshot FILE.png]\n";
 }
 
 std::optional<RunnerOptions> ParseRunnerArgs(const std::vector<std::string>& args, std::string& error) {
