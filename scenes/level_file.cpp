@@ -37,7 +37,13 @@ constexpr std::array<std::pair<Direction, std::string_view>, 5> kDirectionNames 
 }};
 
 std::string CellText(CellIndex c) {
-    return "(" + std::to_string(c.x) + ", " + std::to_string(c.y) + ")";
+    // Built by appending: GCC 12's release build warns falsely on a literal + a temporary.
+    std::string text = "(";
+    text += std::to_string(c.x);
+    text += ", ";
+    text += std::to_string(c.y);
+    text += ")";
+    return text;
 }
 
 // A key from the file, safe to print: printable ASCII only, and not too long.

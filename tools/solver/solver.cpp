@@ -110,7 +110,13 @@ std::string Number(double value) {
 }
 
 std::string Cell(CellIndex c) {
-    return "(" + std::to_string(c.x) + ", " + std::to_string(c.y) + ")";
+    // Built by appending: GCC 12's release build warns falsely on a literal + a temporary.
+    std::string text = "(";
+    text += std::to_string(c.x);
+    text += ", ";
+    text += std::to_string(c.y);
+    text += ")";
+    return text;
 }
 
 std::string BusList(const scenes::LevelFile& level, const std::vector<int>& buses) {
