@@ -92,7 +92,13 @@ struct PathCase {
 };
 
 std::string PathLevel(const PathCase& c) {
-    auto cell = [](engine::Int2 v) { return "[" + std::to_string(v.x) + ", " + std::to_string(v.y) + "]"; };
+    auto cell = [](engine::Int2 v) {
+        std::string text = "[";
+        text += std::to_string(v.x);
+        text += ", ";
+        text += std::to_string(v.y);
+        return text + "]";
+    };
     std::string kind = c.blockerKind;
     std::string buses =
         R"({"cells": [)" + cell(c.bus) + R"(], "color": "Blue", "direction": "Up", "controlNeeded": true})";
