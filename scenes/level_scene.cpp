@@ -41,13 +41,17 @@
 #include "game/placeable_grid.h"
 #include "game/target_queue.h"
 #include "game/wall.h"
+#include "managers/camera_manager.h"
 #include "managers/debug_manager.h"
 #include "managers/input_manager.h"
 #include "managers/pool_manager.h"
 #include "managers/tutorial_manager.h"
 #include "scenes/boot_scene.h"
 #include "scenes/game_assets.h"
+#include "scenes/game_canvas.h"
+#include "scenes/level_limits.h"
 #include "scenes/material_assets.h"
+#include "scenes/placeholder_level_scene.h"
 
 namespace scenes {
 
@@ -595,19 +599,22 @@ void BuildTutorial(const LevelFile& level, const SceneParts& parts) {
     GameObject* panel = engine::CreateGameObject("TextPanel", &canvasGo->transform());
     panel->AddComponent<engine::ui::RectTransform>()->Set({0.5f, 1.0f}, {0.5f, 1.0f}, {0.5f, 1.0f},
                                                           {0.0f, -160.0f}, {900.0f, 180.0f});
-    panel->AddComponent<engine::ui::Image>()->SetColor(Color{0.0f, 0.0f, 0.0f, 0.45f});
+    auto* backdrop = panel->AddComponent<engine::ui::Image>();
+    backdrop->SetSprite(engine::ui::Sprite{.name = "rounded_rect"});
+    backdrop->SetType(engine::ui::Image::Type::Sliced);
+    backdrop->SetColor(Color{0.0f, 0.0f, 0.0f, 0.45f});
     GameObject* textGo = engine::CreateGameObject("TutorialText", &panel->transform());
     textGo->AddComponent<engine::ui::RectTransform>()->Set({0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
     auto* label = textGo->AddComponent<engine::ui::Label>();
     label->SetText("Drag each bus to the gate of its colour");
-    label->SetFontSize(54.0f);
+    label->SetFontSize(46.0f);
     label->SetAlignment(engine::ui::TextAlignment::Center);
 
     GameObject* hand = engine::CreateGameObject("Hand", &canvasGo->transform());
     hand->AddComponent<engine::ui::RectTransform>()->Set({0.5f, 0.5f}, {0.5f, 0.5f}, {0.3f, 0.9f}, {0, 0},
                                                          {140.0f, 140.0f});
     auto* image = hand->AddComponent<engine::ui::Image>();
-    image->SetSprite(engine::ui::Sprite{.name = "hand"});
+    image->SetSprite(engine::ui::Sprite{.name = "icon_hand"});
     image->SetRaycastTarget(false);
     hand->transform().SetLocalScale(Vec3(0.0f));
     hand->SetActive(false);
@@ -632,26 +639,70 @@ void BuildCamera(const LevelFile& level) {
     go->SetTag("MainCamera");
     auto* camera = go->AddComponent<engine::render::Camera>();
     camera->fieldOfView = 50.0f;
-    // Everything from the road below the board to the back of the queues.
-    float depth =
-        static_cast<float>(level.rows) + kQueueOffset + kQueueStep * kQueueSlots + kRoadOffset + 1.0f;
-    float width = std::max({static_cast<float>(level.columns) + 2.0f * kRoadOffset + 1.0f,
-                            static_cast<float>(level.slots) * kSlotSpacing + 1.0f,
-                            static_cast<float>(level.queues.size()) * kQueueSpacing + 3.0f});
-    Vec3 target(BoardCentreX(level), 0.0f, -kRoadOffset + depth * 0.45f);
-    float pitch = 58.0f;
-    float aspect = camera->aspect() > 0.0f ? camera->aspect() : 9.0f / 16.0f;
-    float halfTan = std::tan(glm::radians(camera->fieldOfView * 0.5f));
-    float distance = std::max(depth * 0.62f, width * 0.5f / (halfTan * aspect)) / halfTan * 0.5f + 4.0f;
-    Vec3 forward(0.0f, -std::sin(glm::radians(pitch)), std::cos(glm::radians(pitch)));
-    go->transform().SetPosition(target - forward * distance);
+    const float pitch = 58.0f;
     go->transform().SetEulerAngles(Vec3(pitch, 0.0f, 0.0f));
+    const Vec3 forward = go->transform().forward();
+
+    // Everything from the road below the board to the back of the queues must be in view, with
+    // room at the top for the tutorial's text.
+    float left = -kRoadOffset - 0.7f;
+    float right = static_cast<float>(level.columns - 1) + kRoadOffset + 0.7f;
+    float halfQueues = (static_cast<float>(level.queues.size()) * 0.5f) * kQueueSpacing + 2.0f;
+    left = std::min(left, BoardCentreX(level) - halfQueues);
+    right = std::max(right, BoardCentreX(level) + halfQueues);
+    float nearZ = -kRoadOffset - 0.7f;
+    float farZ = static_cast<float>(level.rows - 1) + kQueueOffset + kQueueStep * 4.5f;
+    const Vec3 corners[] = {{left, 0, nearZ}, {right, 0, nearZ}, {left, 0, farZ}, {right, 0, farZ}};
+    const float w = static_cast<float>(camera->pixelWidth());
+    const float h = static_cast<float>(camera->pixelHeight());
+    Vec3 target(BoardCentreX(level), 0.0f, (nearZ + farZ) * 0.5f);
+    auto fits = [&](float distance) {
+        go->transform().SetPosition(target - forward * distance);
+        for (const Vec3& c : corners) {
+            Vec3 p = camera->WorldToScreenPoint(c);
+            if (p.z <= 0.0f || p.x < w * 0.03f || p.x > w * 0.97f || p.y < h * 0.03f || p.y > h * 0.8f) return false;
+        }
+        return true;
+    };
+    // Nearer and farther edges come out at different sizes: move the target until the view's
+    // bottom and top margins match, then take the nearest distance that still fits.
+    float distance = 60.0f;
+    for (int pass = 0; pass < 6; ++pass) {
+        float lo = 3.0f, hi = 200.0f;
+        for (int i = 0; i < 40; ++i) {
+            float mid = (lo + hi) * 0.5f;
+            (fits(mid) ? hi : lo) = mid;
+        }
+        distance = hi;
+        go->transform().SetPosition(target - forward * distance);
+        float bottom = camera->WorldToScreenPoint(Vec3(target.x, 0, nearZ)).y;
+        float top = camera->WorldToScreenPoint(Vec3(target.x, 0, farZ)).y;
+        float off = ((bottom - h * 0.03f) - (h * 0.8f - top)) * 0.5f;
+        target.z += off / h * (farZ - nearZ) * 0.8f;
+    }
+    fits(distance);
+    float width = right - left;
+
+    // The win's celebration: two bursts either side of the view, played by the camera helper.
+    auto* manager = engine::CreateGameObject("CameraManager")->AddComponent<managers::CameraManager>();
+    manager->mainCamera = camera;
+    for (float side : {-1.0f, 1.0f}) {
+        GameObject* fx = Make(side < 0 ? "ConfettiLeft" : "ConfettiRight", &go->transform(),
+                              target + Vec3(side * width * 0.35f, 1.0f, 0.0f));
+        auto* burst = fx->AddComponent<engine::render::ParticleEffect>();
+        burst->burstCount = 60;
+        burst->spreadAngle = 50.0f;
+        burst->startSpeed = 7.0f;
+        burst->startColor = Color::FromHex(side < 0 ? 0xFF7EC3FF : 0x3FA9F5FF);
+        manager->levelCompleteParticles.emplace_back(burst);
+    }
 }
 
-void BuildManagers(const SceneParts& parts, int groups) {
+void BuildManagers(const LevelFile& level, const SceneParts& parts, int groups) {
     auto* input = engine::CreateGameObject("InputManager")->AddComponent<managers::InputManager>();
     input->SetInputSettings(InputSettingsAsset());
     engine::CreateGameObject("VurPriceManager")->AddComponent<VurPriceManager>();
+    BuildLevelLimitManagers({.countdownSeconds = level.countdown, .moveCount = level.moveLimit, .goal = {}});
 
     auto* mover = engine::CreateGameObject("BusMover")->AddComponent<game::BusMover>();
     mover->_gridManager = parts.grid;
@@ -670,11 +721,12 @@ void BuildManagers(const SceneParts& parts, int groups) {
 
 // ---- Entry points ----------------------------------------------------------------------
 
-void BuildLevelScene(const LevelFile& level) {
+void BuildLevelScene(const LevelFile& level, bool withGameCanvas) {
     data::PhysicsLayers::Register();
     // First, so a level started by itself has the long-lived managers before anything else.
     auto* debug = engine::CreateGameObject("DebugManager")->AddComponent<managers::DebugManager>();
     debug->donDestroyOnLoadManagers = &LongLivedManagersTemplate();
+    if (withGameCanvas) debug->gameCanvas = &GameCanvasTemplate();
 
     SceneParts parts;
     GameObject* gridGo = engine::CreateGameObject("GridManager");
@@ -699,7 +751,7 @@ void BuildLevelScene(const LevelFile& level) {
     int groups = 0;
     for (const LevelQueue& q : level.queues) groups += static_cast<int>(q.colors.size());
     BuildCamera(level);
-    BuildManagers(parts, groups);
+    BuildManagers(level, parts, groups);
     if (level.tutorial) BuildTutorial(level, parts);
 }
 

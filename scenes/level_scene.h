@@ -24,11 +24,12 @@ inline engine::Vec3 CellCentre(CellIndex c) {
 // Height of the centre of a bus cell's collider above the ground.
 inline constexpr float kBusCellHeight = 0.5f;
 
-// Builds the level's objects into the scene being built.
-void BuildLevelScene(const LevelFile& level);
+// Builds the level's objects into the scene being built. Without the game canvas (for tests of
+// the play alone) nothing goes on to another scene when the level ends.
+void BuildLevelScene(const LevelFile& level, bool withGameCanvas = true);
 // The build-table entry of a level file: the file is read when the scene is built. A file
-// that does not load is logged with the loader's message and the scene holds only the
-// managers, so the game never crashes on content.
+// that does not load is logged with the loader's message and the scene is the stand-in level
+// scene (managers only), so the game never crashes on content.
 std::function<void()> LevelSceneBuilder(std::string path);
 // content/levels/level_NN.json of a level identifier.
 std::string LevelFilePath(int levelId);

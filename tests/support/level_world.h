@@ -1,5 +1,6 @@
 // LevelWorld: a level scene built from level-file text in a fresh TestWorld, with its own data
-// folder, started by itself as the runner starts one. Helpers find its buses, gates and
+// folder, started by itself as the runner starts one (without the game canvas, so the scene
+// stays when the level ends). Helpers find its buses, gates and
 // queues by their scene names and play script lines through the runner's pointer.
 #pragma once
 
@@ -50,7 +51,7 @@ public:
         level_ = *loaded.level;
         if (edit) edit(level_);
         world().SetBuildTable({{"Boot", nullptr}, {"Loading", nullptr}, {"Level", [this] {
-                                                                             scenes::BuildLevelScene(level_);
+                                                                             scenes::BuildLevelScene(level_, false);
                                                                          }}});
         world().LoadSceneImmediate(2);
         Step(1);
