@@ -44,7 +44,8 @@ void BM_PlayLargestLevel(benchmark::State& state) {
         state.SkipWithError("no level files in content/levels");
         return;
     }
-    fs::path script = fs::path(LUMBROOK_CONTENT_DIR).parent_path() / "bench" / (largest.level.stem().string() + ".play");
+    fs::path script =
+        fs::path(LUMBROOK_CONTENT_DIR).parent_path() / "bench" / (largest.level.stem().string() + ".play");
     if (!fs::is_regular_file(script)) {
         state.SkipWithError(("no script for the largest level: " + script.string()).c_str());
         return;
@@ -55,7 +56,8 @@ void BM_PlayLargestLevel(benchmark::State& state) {
 
     std::string error;
     auto options = app::ParseRunnerArgs(
-        {"--level-file", largest.level.string(), "--script", script.string(), "--data-dir", data.string()}, error);
+        {"--level-file", largest.level.string(), "--script", script.string(), "--data-dir", data.string()},
+        error);
     if (!options) {
         state.SkipWithError(error.c_str());
         return;
@@ -66,9 +68,9 @@ void BM_PlayLargestLevel(benchmark::State& state) {
         int status = app::RunHeadless(*options, out, err);
         auto summary = nlohmann::json::parse(out.str(), nullptr, false);
         if (status != 0 || summary.is_discarded() || summary.value("result", "") != "won") {
-            state.SkipWithError(("the script did not win " + largest.level.filename().string() + ": " + out.str() +
-                                 err.str())
-                                    .c_str());
+            state.SkipWithError(
+                ("the script did not win " + largest.level.filename().string() + ": " + out.str() + err.str())
+                    .c_str());
             break;
         }
         frames += summary.value("frames", 0L);
@@ -79,7 +81,8 @@ void BM_PlayLargestLevel(benchmark::State& state) {
     engine::Log::SetConsoleEnabled(true);
     state.SetLabel(largest.level.filename().string());
     state.counters["frames_per_run"] = benchmark::Counter(static_cast<double>(frames) / state.iterations());
-    state.counters["frames_per_second"] = benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kIsRate);
+    state.counters["frames_per_second"] =
+        benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kIsRate);
     std::error_code ec;
     fs::remove_all(data, ec);
 }

@@ -660,7 +660,8 @@ void BuildCamera(const LevelFile& level) {
         go->transform().SetPosition(target - forward * distance);
         for (const Vec3& c : corners) {
             Vec3 p = camera->WorldToScreenPoint(c);
-            if (p.z <= 0.0f || p.x < w * 0.03f || p.x > w * 0.97f || p.y < h * 0.03f || p.y > h * 0.8f) return false;
+            if (p.z <= 0.0f || p.x < w * 0.03f || p.x > w * 0.97f || p.y < h * 0.03f || p.y > h * 0.8f)
+                return false;
         }
         return true;
     };

@@ -253,6 +253,27 @@ TEST(Play, SideGatesSendTheBusAlongTheRoad) {
     EXPECT_EQ(run.summary["result"], "won") << run.text;
 }
 
+TEST(Play, LevelOptionPlaysTheLevelsScene) {
+    TempFolder folder;
+    std::string error;
+    auto options =
+        app::ParseRunnerArgs({"--level", "1", "--frames", "3", "--data-dir", folder.Path("data")}, error);
+    ASSERT_TRUE(options) << error;
+    std::ostringstream out, err;
+    ASSERT_EQ(app::RunHeadless(*options, out, err), 0) << err.str();
+    json summary = json::parse(out.str());
+    EXPECT_EQ(summary["scene"], 2);
+    EXPECT_EQ(summary["sceneName"], "Level 1");
+    EXPECT_EQ(summary["result"], "playing");
+    EXPECT_EQ(summary["moves"], 0);
+
+    options = app::ParseRunnerArgs({"--level", "999"}, error);
+    ASSERT_TRUE(options);
+    std::ostringstream out2, err2;
+    EXPECT_EQ(app::RunHeadless(*options, out2, err2), 2);
+    EXPECT_NE(err2.str().find("--level 999 has no scene"), std::string::npos) << err2.str();
+}
+
 TEST(Play, BadScriptsAndLevelFilesAreRefused) {
     TempFolder folder;
     struct Case {
