@@ -176,10 +176,7 @@ TEST(BusTrip, TheSlotFreesAtTheFirstSitDownAfterTheLastSeatWasTaken) {
 
 TEST(BusTrip, DepartureBacksOutTurnsAndDrivesAway) {
     LevelWorld w;
-    ASSERT_TRUE(w.Load(R"({"board": {"columns": 3, "rows": 3}, "slots": 1,
-        "buses": [{"cells": [[0, 0]], "color": "Blue", "direction": "Down"}],
-        "gates": [{"side": "Up", "from": 0, "to": 2, "color": "Blue"}],
-        "queues": [{"colors": ["Blue"]}]})"));
+    ASSERT_TRUE(w.Load(OneBusLevel(0, 0)));
     Bus* bus = w.Bus(0);
     bus->MoveToMatchArea();
     int i = 0;

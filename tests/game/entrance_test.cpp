@@ -31,10 +31,7 @@ int StepUntilSentOut(LevelWorld& w, Bus& bus, int limit = 30) {
 
 TEST(Entrance, ExitTimeline) {
     LevelWorld w;
-    ASSERT_TRUE(w.Load(R"({"board": {"columns": 3, "rows": 3}, "slots": 1,
-        "buses": [{"cells": [[1, 2]], "color": "Blue", "direction": "Down"}],
-        "gates": [{"side": "Up", "from": 0, "to": 2, "color": "Blue"}],
-        "queues": [{"colors": ["Blue"]}]})"));
+    ASSERT_TRUE(w.Load(OneBusLevel(1, 2)));
     Bus* bus = w.Bus(0);
     auto* gate = w.Gate(0);
     engine::Transform& door = gate->doorPivot->transform();
@@ -63,10 +60,7 @@ TEST(Entrance, ExitTimeline) {
 
 TEST(Entrance, TheWindowLastsTwoTenthsOfASecond) {
     LevelWorld w;
-    ASSERT_TRUE(w.Load(R"({"board": {"columns": 3, "rows": 3}, "slots": 1,
-        "buses": [{"cells": [[1, 1]], "color": "Blue", "direction": "Down"}],
-        "gates": [{"side": "Up", "from": 0, "to": 2, "color": "Blue"}],
-        "queues": [{"colors": ["Blue"]}]})"));
+    ASSERT_TRUE(w.Load(OneBusLevel(1, 1)));
     auto* gate = w.Gate(0);
     EXPECT_FALSE(gate->_isCheckCollision);
     gate->CheckExit();
@@ -177,10 +171,7 @@ TEST(Entrance, AnIcedLockedOrHeldBusAgainstItsGateLeavesAtTheNextDropAnywhere) {
 
 TEST(Entrance, BodiesTouchingBetweenWindowsAreListedNotSentOut) {
     LevelWorld w;
-    ASSERT_TRUE(w.Load(R"({"board": {"columns": 3, "rows": 3}, "slots": 1,
-        "buses": [{"cells": [[1, 2]], "color": "Blue", "direction": "Down"}],
-        "gates": [{"side": "Up", "from": 0, "to": 2, "color": "Blue"}],
-        "queues": [{"colors": ["Blue"]}]})"));
+    ASSERT_TRUE(w.Load(OneBusLevel(1, 2)));
     w.Step(2);
     const auto& touching = w.Gate(0)->TouchingBuses();
     ASSERT_EQ(touching.size(), 1u);

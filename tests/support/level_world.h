@@ -23,6 +23,21 @@
 #include "scenes/level_scene.h"
 #include "support/test_world.h"
 
+// A 3 x 3 board with one blue bus of one cell, one slot, a blue gate over the whole top edge
+// and one blue passenger group.
+inline std::string OneBusLevel(int column, int row) {
+    std::string cell = "[[";
+    cell += std::to_string(column);
+    cell += ", ";
+    cell += std::to_string(row);
+    cell += "]]";
+    return R"({"board": {"columns": 3, "rows": 3}, "slots": 1,
+        "buses": [{"cells": )" +
+           cell + R"(, "color": "Blue", "direction": "Down"}],
+        "gates": [{"side": "Up", "from": 0, "to": 2, "color": "Blue"}],
+        "queues": [{"colors": ["Blue"]}]})";
+}
+
 class LevelWorld {
 public:
     LevelWorld() {
@@ -50,9 +65,9 @@ public:
         }
         level_ = *loaded.level;
         if (edit) edit(level_);
-        world().SetBuildTable({{"Boot", nullptr}, {"Loading", nullptr}, {"Level", [this] {
-                                                                             scenes::BuildLevelScene(level_, false);
-                                                                         }}});
+        world().SetBuildTable({{"Boot", nullptr},
+                               {"Loading", nullptr},
+                               {"Level", [this] { scenes::BuildLevelScene(level_, false); }}});
         world().LoadSceneImmediate(2);
         Step(1);
         return true;
