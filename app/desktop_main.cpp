@@ -9,14 +9,6 @@
 #include "engine/prefs/data_folder.h"
 #include "scenes/build_table.h"
 
-#if defined(__SANITIZE_ADDRESS__)
-// The GL driver is unloaded when the window closes, leaving its allocations without a module
-// name for the leak checker to tell apart from ours.
-extern "C" const char* __lsan_default_options() {
-    return "leak_check_at_exit=0";
-}
-#endif
-
 namespace {
 
 const char* kUsage = "usage: lumbrook [--data-dir DIR] [--scene N]\n";

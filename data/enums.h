@@ -82,6 +82,15 @@ enum class BusShape : std::int32_t {
     TwoVertical = 13,
 };
 
+// The four boosters of the gameplay screen.
+enum class BoosterObjectEnum : std::int32_t {
+    None = 0,
+    Vacuum = 1,
+    Hammer = 2,
+    Time = 3,
+    Shuffle = 4,
+};
+
 // Every screen and pop-up of the game; views are opened and found by it.
 enum class ViewType : std::int32_t {
     Loading = 0,

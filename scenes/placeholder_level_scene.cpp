@@ -4,7 +4,9 @@
 #include "engine/core/game_object.h"
 #include "managers/debug_manager.h"
 #include "managers/input_manager.h"
+#include "scenes/booster_assets.h"
 #include "scenes/boot_scene.h"
+#include "scenes/feature_assets.h"
 #include "scenes/game_assets.h"
 #include "scenes/game_canvas.h"
 #include "scenes/level_limits.h"
@@ -21,6 +23,8 @@ void BuildPlaceholderLevelScene() {
     input->SetInputSettings(InputSettingsAsset());
     engine::CreateGameObject("VurPriceManager")->AddComponent<VurPriceManager>();
     BuildLevelLimitManagers();
+    BuildBoosterManager();
+    BuildFeatureManager();
 }
 
 }  // namespace scenes

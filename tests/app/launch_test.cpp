@@ -12,6 +12,7 @@
 #include "engine/prefs/preferences.h"
 #include "managers/game_manager.h"
 #include "scenes/build_table.h"
+#include "support/temp_dir.h"
 
 namespace {
 
@@ -31,7 +32,7 @@ Summary RunGame(const std::filesystem::path& data, const char* seconds) {
 }
 
 TEST(Launch, TheFirstRunReachesLevelOneAndAWinStartsTheNextRunAtLevelTwo) {
-    const auto root = std::filesystem::path(testing::TempDir()) / "launch_first_run";
+    const auto root = testing_support::UniqueTempDir("launch_first_run");
     std::filesystem::remove_all(root);
     const auto data = root / "no" / "folder" / "yet";
 

@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "app/runner.h"
+#include "support/temp_dir.h"
 
 namespace {
 
@@ -26,7 +27,7 @@ RunResult RunWith(std::vector<std::string> args) {
 }
 
 std::filesystem::path Folder(const std::string& name) {
-    auto dir = std::filesystem::path(testing::TempDir()) / ("runner_remote_config_" + name);
+    auto dir = testing_support::UniqueTempDir("runner_remote_config_" + name);
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);
     return dir;

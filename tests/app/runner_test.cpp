@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "app/runner.h"
+#include "support/temp_dir.h"
 
 namespace {
 
@@ -31,7 +32,7 @@ TEST(Runner, BadArgumentsAreRefusedWithAMessage) {
 TEST(Runner, RunsTheBootSceneAndPrintsTheSummary) {
     std::string error;
     auto o = app::ParseRunnerArgs(
-        {"--frames", "30", "--dt", "0.02", "--data-dir", testing::TempDir() + "runner"}, error);
+        {"--frames", "30", "--dt", "0.02", "--data-dir", testing_support::UniqueTempDir("runner_summary").string()}, error);
     ASSERT_TRUE(o) << error;
     std::ostringstream out, err;
     EXPECT_EQ(app::RunHeadless(*o, out, err), 0) << err.str();
@@ -53,7 +54,7 @@ TEST(Runner, SceneOutsideTheTableIsARunFailure) {
 
 TEST(Runner, TraceShowsTheSceneLoad) {
     std::string error;
-    auto o = app::ParseRunnerArgs({"--trace", "--data-dir", testing::TempDir() + "runner"}, error);
+    auto o = app::ParseRunnerArgs({"--trace", "--data-dir", testing_support::UniqueTempDir("runner_trace").string()}, error);
     ASSERT_TRUE(o);
     std::ostringstream out, err;
     ASSERT_EQ(app::RunHeadless(*o, out, err), 0);

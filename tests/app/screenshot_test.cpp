@@ -6,6 +6,7 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include "support/temp_dir.h"
 
 namespace {
 
@@ -25,7 +26,7 @@ unsigned BigEndian32(const std::string& s, std::size_t at) {
 TEST(RunnerScreenshot, WritesThePortraitFrameAsPng) {
     const char* runner = std::getenv("LUMBROOK_RUN");
     ASSERT_NE(runner, nullptr) << "LUMBROOK_RUN names the runner";
-    std::string dir = testing::TempDir() + "runner_screenshot";
+    std::string dir = testing_support::UniqueTempDir("runner_screenshot").string();
     std::filesystem::create_directories(dir);
     std::string png = dir + "/boot.png", errFile = dir + "/stderr.txt";
     std::filesystem::remove(png);
@@ -49,7 +50,7 @@ TEST(RunnerScreenshot, WritesThePortraitFrameAsPng) {
 TEST(RunnerScreenshot, AnUnwritablePathIsReported) {
     const char* runner = std::getenv("LUMBROOK_RUN");
     ASSERT_NE(runner, nullptr);
-    std::string dir = testing::TempDir() + "runner_screenshot_bad";
+    std::string dir = testing_support::UniqueTempDir("runner_screenshot_bad").string();
     std::filesystem::create_directories(dir);
     std::string errFile = dir + "/stderr.txt";
     std::string cmd = std::string(runner) + " --frames 1 --data-dir " + dir +

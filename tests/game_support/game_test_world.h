@@ -16,6 +16,7 @@
 #include "engine/core/trace.h"
 #include "engine/prefs/data_folder.h"
 #include "support/test_world.h"
+#include "support/temp_dir.h"
 
 namespace tandrel::testing {
 
@@ -26,7 +27,7 @@ public:
         std::string name = info ? std::string(info->test_suite_name()) + "." + info->name() : "game_test";
         for (char& c : name)
             if (c == '/') c = '_';
-        dataDir_ = std::filesystem::path(::testing::TempDir()) / ("tandrel_" + name);
+        dataDir_ = testing_support::UniqueTempDir("tandrel_" + name);
         std::filesystem::remove_all(dataDir_);
         std::filesystem::create_directories(dataDir_);
         engine::SetDataFolder(dataDir_);

@@ -4,7 +4,10 @@
 // cut to the mask's rectangle.
 #include <algorithm>
 #include <cctype>
+#include <string>
+#include <unordered_set>
 
+#include "engine/core/log.h"
 #include "engine/render/gl/frame.h"
 #include "engine/ui/label.h"
 #include "engine/ui/ui_particles.h"
@@ -71,9 +74,14 @@ void AddPiece(std::vector<QuadVertex>& out, const LocalToScreen& to, Vec2 mn, Ve
     AddUiQuad(out, p, uv, c, QuadMode::Sprite, clip);
 }
 
+// The atlas picture of a sprite; a name the atlas lacks is reported once and drawn as a plain
+// rectangle.
 const Sprite& Resolve(const SpriteAtlas& atlas, const ui::Sprite& s) {
-    if (!s.name.empty())
-        if (const Sprite* found = atlas.Find(s.name)) return *found;
+    if (s.name.empty()) return atlas.White();
+    if (const Sprite* found = atlas.Find(s.name)) return *found;
+    static std::unordered_set<std::string> reported;
+    if (reported.insert(s.name).second)
+        Log::Warning("UI sprite not found: \"" + s.name + "\" (drawn as a plain rectangle)");
     return atlas.White();
 }
 
@@ -291,8 +299,7 @@ void FrameBuilder::AddLabel(const ui::Label& label, float groupAlpha, const Clip
 
 void FrameBuilder::AddUiParticles(const ui::UiParticleSystem& fx, float groupAlpha, const Clip& clip,
                                   FrameData& out) {
-    const Sprite* sp = fx.sprite.name.empty() ? sprites_.Find("circle_soft") : sprites_.Find(fx.sprite.name);
-    if (!sp) sp = &sprites_.White();
+    const Sprite* sp = fx.sprite.name.empty() ? sprites_.Find("circle_soft") : &Resolve(sprites_, fx.sprite);
     for (const ui::UiParticle& p : fx.particles()) {
         float h = 0.5f * p.size;
         if (h <= 0) continue;

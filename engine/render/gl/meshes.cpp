@@ -64,25 +64,25 @@ void BuildBox(Builder& b) {
         }
 }
 
-// Each face is a 6 x 6 grid: two steps of rounding at each edge around a flat middle. A
-// sample is the point on the inner box plus the slope of the rounding there.
+// Each face is a 4 x 4 grid: a flat middle and, at each edge, half of the rounding (the
+// neighbouring face draws the other half). A sample is the point on the inner box plus the
+// slope of the rounding there.
 void BuildRoundedBox(Builder& b) {
-    const float t = std::tan(math::kPi / 8.0f);
-    const float samples[6][2] = {{-0.5f, -1}, {-0.5f, -t}, {-0.5f, 0}, {0.5f, 0}, {0.5f, t}, {0.5f, 1}};
+    const float samples[4][2] = {{-0.5f, -1}, {-0.5f, 0}, {0.5f, 0}, {0.5f, 1}};
     for (int axis = 0; axis < 3; ++axis)
         for (float sign : {-1.0f, 1.0f}) {
             int u = (axis + 1) % 3, v = (axis + 2) % 3;
-            std::uint16_t grid[6][6];
-            for (int i = 0; i < 6; ++i)
-                for (int j = 0; j < 6; ++j) {
+            std::uint16_t grid[4][4];
+            for (int i = 0; i < 4; ++i)
+                for (int j = 0; j < 4; ++j) {
                     Vec3 p =
                         AxisVec(axis, 0.5f * sign) + AxisVec(u, samples[i][0]) + AxisVec(v, samples[j][0]);
                     Vec3 d = glm::normalize(AxisVec(axis, sign) + AxisVec(u, samples[i][1]) +
                                             AxisVec(v, samples[j][1]));
                     grid[i][j] = b.Vertex(p, d, d);
                 }
-            for (int i = 0; i < 5; ++i)
-                for (int j = 0; j < 5; ++j)
+            for (int i = 0; i < 3; ++i)
+                for (int j = 0; j < 3; ++j)
                     b.Quad(grid[i][j], grid[i + 1][j], grid[i + 1][j + 1], grid[i][j + 1]);
         }
 }
@@ -170,13 +170,13 @@ MeshData BuildMesh(MeshKind kind) {
             BuildRoundedBox(b);
             break;
         case MeshKind::Cylinder:
-            BuildCylinder(b, 20);
+            BuildCylinder(b, 16);
             break;
         case MeshKind::Sphere:
-            BuildSphere(b, 18, 12);
+            BuildSphere(b, 16, 10);
             break;
         case MeshKind::Capsule:
-            BuildCapsule(b, 16, 5);
+            BuildCapsule(b, 14, 4);
             break;
         case MeshKind::Quad:
             BuildQuad(b);

@@ -1,5 +1,6 @@
 #include "engine/render/gl/renderer.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include <glm/gtc/type_ptr.hpp>
@@ -110,7 +111,9 @@ bool Renderer::BuildPrograms(std::string& error) {
     };
     const Spec specs[] = {{&mesh_, shaders::kMeshVertex, shaders::kMeshFragment},
                           {&shadow_, shaders::kShadowVertex, shaders::kShadowFragment},
-                          {&quad_, shaders::kQuadVertex, shaders::kQuadFragment}};
+                          {&quad_[0], shaders::kQuadVertex, shaders::kSpriteFragment},
+                          {&quad_[1], shaders::kQuadVertex, shaders::kTextFragment},
+                          {&quad_[2], shaders::kQuadVertex, shaders::kOutlinedTextFragment}};
     for (const Spec& s : specs) {
         Program& p = *s.program;
         p.id = Link(s.vs, s.fs, error);
@@ -254,20 +257,30 @@ void Renderer::DrawMeshes(const std::array<std::vector<MeshInstance>, kMeshKindC
 
 void Renderer::DrawQuads(const std::vector<QuadVertex>& quads, const Mat4& mvp) {
     if (quads.empty()) return;
-    UseProgram(quad_.id);
-    UniformMatrix4fv(quad_.viewProjection, 1, GL_FALSE, glm::value_ptr(mvp));
     BindVertexArray(quadVao_);
     EnsureQuadIndices(quads.size() / 4);
     BindBuffer(GL_ARRAY_BUFFER, quadVbo_);
     BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(quads.size() * sizeof(QuadVertex)), quads.data(),
                GL_STREAM_DRAW);
-    DrawElements(GL_TRIANGLES, static_cast<GLsizei>(quads.size() / 4 * 6), GL_UNSIGNED_INT, nullptr);
+    // Runs of quads of one kind, in order, each with its own shader.
+    std::size_t count = quads.size() / 4;
+    for (std::size_t begin = 0; begin < count;) {
+        float mode = quads[begin * 4].mode;
+        std::size_t end = begin + 1;
+        while (end < count && quads[end * 4].mode == mode) ++end;
+        const Program& p = quad_[std::clamp(static_cast<int>(mode), 0, 2)];
+        UseProgram(p.id);
+        UniformMatrix4fv(p.viewProjection, 1, GL_FALSE, glm::value_ptr(mvp));
+        DrawElements(GL_TRIANGLES, static_cast<GLsizei>((end - begin) * 6), GL_UNSIGNED_INT,
+                     Offset(begin * 6 * sizeof(std::uint32_t)));
+        begin = end;
+    }
 }
 
 void Renderer::DrawLines(const std::vector<QuadVertex>& lines, const Mat4& mvp) {
     if (lines.empty()) return;
-    UseProgram(quad_.id);
-    UniformMatrix4fv(quad_.viewProjection, 1, GL_FALSE, glm::value_ptr(mvp));
+    UseProgram(quad_[0].id);
+    UniformMatrix4fv(quad_[0].viewProjection, 1, GL_FALSE, glm::value_ptr(mvp));
     BindVertexArray(quadVao_);
     BindBuffer(GL_ARRAY_BUFFER, quadVbo_);
     BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(lines.size() * sizeof(QuadVertex)), lines.data(),
@@ -287,9 +300,11 @@ void Renderer::Draw(const FrameData& f) {
     BindTexture(GL_TEXTURE_2D, spriteTex_);
     ActiveTexture(GL_TEXTURE1);
     BindTexture(GL_TEXTURE_2D, fontTex_);
-    UseProgram(quad_.id);
-    Uniform1i(quad_.sprites, 0);
-    Uniform1i(quad_.font, 1);
+    for (const Program& p : quad_) {
+        UseProgram(p.id);
+        Uniform1i(p.sprites, 0);
+        Uniform1i(p.font, 1);
+    }
     // Premultiplied alpha everywhere.
     BlendFuncSeparate(GL_ONE, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
 
@@ -386,7 +401,7 @@ void Renderer::Release() {
     DeleteVertexArrays(2, vaos);
     GLuint textures[] = {spriteTex_, fontTex_};
     DeleteTextures(2, textures);
-    for (Program* p : {&mesh_, &shadow_, &quad_}) DeleteProgram(p->id);
+    for (Program* p : {&mesh_, &shadow_, &quad_[0], &quad_[1], &quad_[2]}) DeleteProgram(p->id);
     ready_ = false;
 }
 

@@ -61,7 +61,8 @@ private:
     std::unique_ptr<FrameBuilder> builder_;
     FrameData frame_;
 
-    Program mesh_, shadow_, quad_;
+    Program mesh_, shadow_;
+    Program quad_[3];  // by QuadMode
     MeshBuffers meshes_[kMeshKindCount];
     GLuint instanceVbo_ = 0;
     GLuint shadowVao_ = 0, shadowVbo_ = 0;

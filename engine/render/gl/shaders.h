@@ -16,8 +16,12 @@ layout(location = 6) in vec4 i_model3;
 layout(location = 7) in vec4 i_color;
 layout(location = 8) in vec4 i_params;
 uniform mat4 u_viewProjection;
-out vec3 v_normal;
-out vec3 v_world;
+uniform vec3 u_lightDir;
+uniform vec3 u_lightColor;
+uniform vec3 u_sky;
+uniform vec3 u_ground;
+uniform vec3 u_camera;
+uniform float u_flat;
 out vec4 v_color;
 void main() {
     mat4 model = mat4(i_model0, i_model1, i_model2, i_model3);
@@ -30,40 +34,30 @@ void main() {
     vec3 n = dot(a_round, a_round) > 0.0 ? rot * a_round : mat3(model) * (a_normal / (s * s));
     n = normalize(n);
     world += n * i_params.y;
-    v_normal = n;
-    v_world = world;
-    v_color = i_color;
     gl_Position = u_viewProjection * vec4(world, 1.0);
+    vec4 c = i_color;
+    if (u_flat > 0.5) {
+        v_color = vec4(c.rgb * c.a, c.a);
+        return;
+    }
+    // Lit per vertex: the meshes are smooth and plain, so this looks as it would per pixel
+    // and costs far less on software renderers.
+    vec3 ambient = mix(u_ground, u_sky, n.y * 0.5 + 0.5);
+    // Wrapped diffuse: the side away from the sun still shades gently.
+    float d = max((dot(n, u_lightDir) + 0.25) / 1.25, 0.0);
+    vec3 v = normalize(u_camera - world);
+    float f = 1.0 - max(dot(n, v), 0.0);
+    float rim = f * f * f * 0.12;
+    vec3 rgb = c.rgb * (ambient + u_lightColor * d) + vec3(rim);
+    v_color = vec4(rgb * c.a, c.a);
 }
 )";
 
 inline constexpr const char* kMeshFragment = R"(#version 300 es
 precision mediump float;
-in vec3 v_normal;
-in vec3 v_world;
 in vec4 v_color;
-uniform vec3 u_lightDir;
-uniform vec3 u_lightColor;
-uniform vec3 u_sky;
-uniform vec3 u_ground;
-uniform vec3 u_camera;
-uniform float u_flat;
 out vec4 o_color;
-void main() {
-    vec4 c = v_color;
-    if (u_flat > 0.5) {
-        o_color = vec4(c.rgb * c.a, c.a);
-        return;
-    }
-    vec3 n = normalize(v_normal);
-    vec3 ambient = mix(u_ground, u_sky, n.y * 0.5 + 0.5);
-    // Wrapped diffuse: the side away from the sun still shades gently.
-    float d = max((dot(n, u_lightDir) + 0.25) / 1.25, 0.0);
-    vec3 v = normalize(u_camera - v_world);
-    float rim = pow(1.0 - max(dot(n, v), 0.0), 3.0) * 0.12;
-    vec3 rgb = c.rgb * (ambient + u_lightColor * d) + vec3(rim);
-    o_color = vec4(rgb * c.a, c.a);
-}
+void main() { o_color = v_color; }
 )";
 
 // Soft round shadows lying on the ground plane.
@@ -96,7 +90,8 @@ void main() {
 }
 )";
 
-// Textured quads: sprites (premultiplied) and text from the distance-field font.
+// Textured quads: sprites (premultiplied) and text from the distance-field font. The quad's
+// mode picks the fragment shader below; the vertex shader is shared.
 inline constexpr const char* kQuadVertex = R"(#version 300 es
 layout(location = 0) in vec3 a_position;
 layout(location = 1) in vec2 a_uv;
@@ -105,41 +100,50 @@ layout(location = 3) in float a_mode;
 uniform mat4 u_viewProjection;
 out vec2 v_uv;
 out vec4 v_color;
-out float v_mode;
 void main() {
     v_uv = a_uv;
     v_color = a_color;
-    v_mode = a_mode;
     gl_Position = u_viewProjection * vec4(a_position, 1.0);
 }
 )";
 
-inline constexpr const char* kQuadFragment = R"(#version 300 es
+// One fragment shader per kind of quad, so none pays for the others' work.
+inline constexpr const char* kSpriteFragment = R"(#version 300 es
 precision mediump float;
 in vec2 v_uv;
 in vec4 v_color;
-in float v_mode;
 uniform sampler2D u_sprites;
-uniform sampler2D u_font;
 out vec4 o_color;
-void main() {
-    vec4 tint = vec4(v_color.rgb * v_color.a, v_color.a);
-    if (v_mode < 0.5) {
-        o_color = texture(u_sprites, v_uv) * tint;
-        return;
-    }
-    float d = texture(u_font, v_uv).r;
-    float w = max(fwidth(d) * 0.7, 0.004);
-    float inside = smoothstep(0.5 - w, 0.5 + w, d);
-    if (v_mode < 1.5) {
-        o_color = tint * inside;
-        return;
-    }
-    // A dark rim around light text keeps it readable over any background.
+void main() { o_color = texture(u_sprites, v_uv) * vec4(v_color.rgb * v_color.a, v_color.a); }
+)";
+
+// The two text shaders share how they read the distance field.
+#define LUMBROOK_TEXT_FRAGMENT_HEAD                         \
+    "#version 300 es\n"                                     \
+    "precision mediump float;\n"                            \
+    "in vec2 v_uv;\n"                                       \
+    "in vec4 v_color;\n"                                    \
+    "uniform sampler2D u_font;\n"                           \
+    "out vec4 o_color;\n"                                   \
+    "void main() {\n"                                       \
+    "    float d = texture(u_font, v_uv).r;\n"              \
+    "    float w = max(fwidth(d) * 0.7, 0.004);\n"          \
+    "    float inside = smoothstep(0.5 - w, 0.5 + w, d);\n" \
+    "    vec4 tint = vec4(v_color.rgb * v_color.a, v_color.a);\n"
+
+inline constexpr const char* kTextFragment = LUMBROOK_TEXT_FRAGMENT_HEAD R"(
+    o_color = tint * inside;
+}
+)";
+
+// Text with a dark rim, which keeps light labels readable over any background.
+inline constexpr const char* kOutlinedTextFragment = LUMBROOK_TEXT_FRAGMENT_HEAD R"(
     float rim = smoothstep(0.28 - w, 0.28 + w, d);
     vec4 edge = vec4(0.0, 0.0, 0.0, 0.65 * v_color.a) * rim;
     o_color = tint * inside + edge * (1.0 - inside);
 }
 )";
+
+#undef LUMBROOK_TEXT_FRAGMENT_HEAD
 
 }  // namespace engine::render::gl::shaders

@@ -21,14 +21,20 @@ float Segment(Vec2 p, Vec2 a, Vec2 b, float halfWidth) {
     float h = math::Clamp01(glm::dot(pa, ba) / glm::dot(ba, ba));
     return glm::length(pa - ba * h) - halfWidth;
 }
-// A convex polygon with corners counter-clockwise.
+// A convex polygon, corners in either turning order.
 float Convex(Vec2 p, std::initializer_list<Vec2> pts) {
     std::vector<Vec2> v(pts);
+    float area = 0;
+    for (std::size_t i = 0; i < v.size(); ++i) {
+        Vec2 a = v[i], b = v[(i + 1) % v.size()];
+        area += a.x * b.y - b.x * a.y;
+    }
+    float side = area >= 0 ? 1.0f : -1.0f;
     float d = -1e9f;
     for (std::size_t i = 0; i < v.size(); ++i) {
         Vec2 a = v[i], b = v[(i + 1) % v.size()];
         Vec2 e = glm::normalize(b - a);
-        Vec2 n(e.y, -e.x);  // outwards for counter-clockwise corners
+        Vec2 n = Vec2(e.y, -e.x) * side;  // outwards
         d = std::max(d, glm::dot(p - a, n));
     }
     return d;
@@ -45,17 +51,21 @@ float Heart(Vec2 p, Vec2 c, float s) {
     return std::min({l, r, tip});
 }
 float Star(Vec2 p, Vec2 c, float outer, float inner) {
-    // Union of the five triangles from the centre to each point.
+    // The five points around a middle pentagon; the pentagon is grown a little so that no
+    // half-covered seam shows where it meets the points.
     float d = 1e9f;
+    Vec2 corners[5];
     for (int i = 0; i < 5; ++i) {
         float a = math::kPi / 2 + i * 2 * math::kPi / 5;
         float a0 = a - math::kPi / 5, a1 = a + math::kPi / 5;
         Vec2 tip = c + outer * Vec2(std::cos(a), std::sin(a));
         Vec2 l = c + inner * Vec2(std::cos(a1), std::sin(a1));
         Vec2 r = c + inner * Vec2(std::cos(a0), std::sin(a0));
-        d = std::min(d, Convex(p, {r, tip, l, c}));
+        corners[i] = r;
+        d = std::min(d, Convex(p, {r, tip, l}));
     }
-    return d;
+    float middle = Convex(p, {corners[0], corners[1], corners[2], corners[3], corners[4]}) - 1.0f;
+    return std::min(d, middle);
 }
 
 class Canvas {
@@ -179,6 +189,18 @@ std::vector<SpriteDef> Definitions() {
                  }});
     d.push_back({"icon_play", 96, 96, Vec4(0), [](Canvas& c) {
                      c.Fill([](V p) { return Convex(p, {V(28, 16), V(80, 48), V(28, 80)}) - 3.0f; }, kWhite);
+                 }});
+    // The tutorial's pointing hand: the index finger up, its tip at the top centre.
+    d.push_back({"hand", 96, 128, Vec4(0), [](Canvas& c) {
+                     auto hand = [](V p) {
+                         float finger = Segment(p, V(40, 110), V(40, 64), 10);
+                         float palm = RoundBox(p, V(50, 40), V(26, 30), 14);
+                         float knuckles = Segment(p, V(54, 66), V(74, 62), 9);
+                         float thumb = Segment(p, V(26, 40), V(14, 60), 8);
+                         return std::min({finger, palm, knuckles, thumb});
+                     };
+                     c.Fill([hand](V p) { return hand(p) - 3.0f; }, Color(0.2f, 0.22f, 0.3f, 1));
+                     c.Fill(hand, kWhite);
                  }});
     d.push_back({"icon_arrow", 96, 96, Vec4(0), [](Canvas& c) {
                      c.Fill(

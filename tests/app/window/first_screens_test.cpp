@@ -12,6 +12,7 @@
 
 #include "engine/math/math.h"
 #include "engine/render/gl/image_file.h"
+#include "support/temp_dir.h"
 
 namespace {
 
@@ -41,7 +42,7 @@ Shot TakeShot(const std::string& name, const char* seconds) {
     const char* runner = std::getenv("LUMBROOK_RUN");
     EXPECT_NE(runner, nullptr) << "LUMBROOK_RUN names the runner";
     if (!runner) return shot;
-    const fs::path dir = fs::path(testing::TempDir()) / ("first_screens_" + name);
+    const fs::path dir = testing_support::UniqueTempDir("first_screens_" + name);
     fs::remove_all(dir);
     fs::create_directories(dir);
     const fs::path png = dir / "shot.png";

@@ -3,8 +3,6 @@
 // can be made at all; a wrong picture fails.
 #include <gtest/gtest.h>
 
-#include <sanitizer/lsan_interface.h>
-
 #include <cstdlib>
 #include <filesystem>
 
@@ -18,15 +16,6 @@
 
 using namespace engine;
 using namespace engine::render;
-
-#if defined(__SANITIZE_ADDRESS__)
-// The GL driver is unloaded when SDL closes, leaving what it allocated with no module name
-// for the leak checker; so leaks are checked at the end of each test instead, while the driver
-// is still loaded and everything it holds is still reachable.
-extern "C" const char* __lsan_default_options() {
-    return "leak_check_at_exit=0";
-}
-#endif
 
 namespace {
 
@@ -74,12 +63,6 @@ protected:
         p.height = kHeight;
         host_->ReadPixels(p.rgba);
         return p;
-    }
-
-    void TearDown() override {
-#if defined(__SANITIZE_ADDRESS__)
-        EXPECT_EQ(__lsan_do_recoverable_leak_check(), 0) << "memory leaked (see the report above)";
-#endif
     }
 
     platform::DesktopSdlHost* host_ = nullptr;

@@ -1,0 +1,55 @@
+// Lives over time: gives hearts back from the time passed since the regeneration stamp (one
+// per two whole minutes, up to five, checked once a second while the player holds two or
+// fewer) and keeps the minutes of the endless-lives period. Belongs to its scene.
+#pragma once
+
+#include <cstdint>
+
+#include "engine/core/component.h"
+#include "engine/core/object.h"
+#include "engine/core/single_instance.h"
+#include "engine/tasks/routine.h"
+
+namespace tandrel {
+
+namespace economy {
+class CurrencyManager;
+}
+class DateMaster;
+
+class HeartTimeManager : public engine::Behaviour, public engine::SingleInstance<HeartTimeManager> {
+public:
+    // Minutes of the endless-lives period (saved as "ENDLESS_HEART_MINUTES"); hearts show as
+    // endless while it is above 0.
+    int32_t boughtEndlessHeartMinutes = 0;
+    // The pause between two regeneration checks.
+    engine::tasks::WaitSeconds updateTimerWaitTime{1.0};
+
+    // An endless-lives period runs (its start is saved).
+    bool IsEndlessHeartActive() const;
+    // Ends the endless-lives period.
+    void EndlessTimeFinished();
+    // Lengthens the endless-lives period, starting one now when none runs.
+    void AddEndlessHeartTime(int32_t minutes);
+    // Grants half a heart per minute, rounded down to whole hearts; returns the hearts granted.
+    int32_t AddHeartWithTime(double totalMinutes);
+    // Adds `amount` hearts, capped at five; a sum below 0 changes nothing.
+    void AddHeartWithMaximumThreshold(int32_t amount);
+
+    void Awake() override;
+    void Start() override;
+    bool WantsUpdates() const override { return false; }
+
+private:
+    engine::tasks::Task StartChecking();
+    engine::tasks::Task CheckHeartTimer();
+    // The wallet and the date keeper, taken again if they were not there at the start.
+    economy::CurrencyManager* Wallet();
+    DateMaster* Dates();
+
+    engine::Ref<economy::CurrencyManager> currencyManager_;
+    engine::Ref<DateMaster> dateMaster_;
+    bool warnedMissing_ = false;
+};
+
+}  // namespace tandrel
