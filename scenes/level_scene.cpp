@@ -46,7 +46,9 @@
 #include "managers/input_manager.h"
 #include "managers/pool_manager.h"
 #include "managers/tutorial_manager.h"
+#include "scenes/booster_assets.h"
 #include "scenes/boot_scene.h"
+#include "scenes/feature_assets.h"
 #include "scenes/game_assets.h"
 #include "scenes/game_canvas.h"
 #include "scenes/level_limits.h"
@@ -611,10 +613,11 @@ void BuildTutorial(const LevelFile& level, const SceneParts& parts) {
     label->SetAlignment(engine::ui::TextAlignment::Center);
 
     GameObject* hand = engine::CreateGameObject("Hand", &canvasGo->transform());
-    hand->AddComponent<engine::ui::RectTransform>()->Set({0.5f, 0.5f}, {0.5f, 0.5f}, {0.3f, 0.9f}, {0, 0},
-                                                         {140.0f, 140.0f});
+    // The fingertip is the point the hand shows.
+    hand->AddComponent<engine::ui::RectTransform>()->Set({0.5f, 0.5f}, {0.5f, 0.5f}, {0.42f, 0.94f}, {0, 0},
+                                                         {120.0f, 160.0f});
     auto* image = hand->AddComponent<engine::ui::Image>();
-    image->SetSprite(engine::ui::Sprite{.name = "icon_hand"});
+    image->SetSprite(engine::ui::Sprite{.name = "hand"});
     image->SetRaycastTarget(false);
     hand->transform().SetLocalScale(Vec3(0.0f));
     hand->SetActive(false);
@@ -704,6 +707,8 @@ void BuildManagers(const LevelFile& level, const SceneParts& parts, int groups) 
     input->SetInputSettings(InputSettingsAsset());
     engine::CreateGameObject("VurPriceManager")->AddComponent<VurPriceManager>();
     BuildLevelLimitManagers({.countdownSeconds = level.countdown, .moveCount = level.moveLimit, .goal = {}});
+    BuildBoosterManager();
+    BuildFeatureManager();
 
     auto* mover = engine::CreateGameObject("BusMover")->AddComponent<game::BusMover>();
     mover->_gridManager = parts.grid;
