@@ -6,11 +6,15 @@
 #include <filesystem>
 #include <ostream>
 
+#include "app/play_script.h"
+#include "app/play_watch.h"
 #include "economy/remote_config.h"
 #include "engine/core/engine.h"
 #include "engine/core/trace.h"
 #include "engine/prefs/data_folder.h"
 #include "scenes/build_table.h"
+#include "scenes/level_file.h"
+#include "scenes/level_scene.h"
 
 namespace app {
 
@@ -31,8 +35,8 @@ bool ParseInt(const std::string& s, I& out) {
 }  // namespace
 
 std::string RunnerUsage() {
-    return "usage: lumbrook-run [--data-dir DIR] [--remote-config FILE] [--scene N]\n"
-           "                    [--seconds S | --frames N] [--dt SECONDS] [--seed N] [--trace]\n"
+    return "usage: lumbrook-run [--data-dir DIR] [--remote-config FILE] [--scene N | --level N | --level-file FILE]\n"
+           "                    [--script FILE] [--seconds S | --frames N] [--dt SECONDS] [--seed N] [--trace]\n"
            "                    [--screenshot FILE.png]\n";
 }
 
@@ -66,6 +70,18 @@ std::optional<RunnerOptions> ParseRunnerArgs(const std::vector<std::string>& arg
                 error = "--scene: not a build index: " + v;
                 return std::nullopt;
             }
+        } else if (a == "--level") {
+            if (!value(v)) return std::nullopt;
+            if (!ParseInt(v, o.level) || o.level < 1) {
+                error = "--level: not a level identifier (1 or more): " + v;
+                return std::nullopt;
+            }
+        } else if (a == "--level-file") {
+            if (!value(v)) return std::nullopt;
+            o.levelFile = v;
+        } else if (a == "--script") {
+            if (!value(v)) return std::nullopt;
+            o.script = v;
         } else if (a == "--seconds") {
             if (!value(v)) return std::nullopt;
             if (!ParseDouble(v, o.seconds) || o.seconds < 0) {
@@ -121,22 +137,69 @@ int RunHeadless(const RunnerOptions& options, std::ostream& out, std::ostream& e
 
     if (!options.dataDir.empty()) engine::SetDataFolder(options.dataDir);
     int status = 0;
-    {
+    std::optional<ScriptPlayer> player;
+    if (!options.script.empty()) {
+        std::string error;
+        auto commands = LoadPlayScript(options.script, error);
+        if (!commands) {
+            err << "lumbrook-run: --script " << error << "\n";
+            status = 2;
+        } else {
+            player.emplace(std::move(*commands));
+        }
+    }
+    if (status == 0 && !options.levelFile.empty()) {
+        scenes::LevelLoadResult loaded = scenes::LoadLevelFile(options.levelFile);
+        if (!loaded) {
+            err << "lumbrook-run: --level-file " << loaded.error << "\n";
+            status = 2;
+        }
+    }
+    if (status == 0) {
         engine::World world;
-        world.SetBuildTable(scenes::BuildTable());
-        if (options.scene >= world.SceneCountInBuildSettings()) {
-            err << "lumbrook-run: --scene " << options.scene << " is outside the build table (0.."
-                << world.SceneCountInBuildSettings() - 1 << ")\n";
+        auto table = scenes::BuildTable();
+        int scene = options.scene;
+        if (!options.levelFile.empty()) {
+            table.push_back({"Level file", scenes::LevelSceneBuilder(options.levelFile)});
+            scene = static_cast<int>(table.size()) - 1;
+        } else if (options.level > 0) {
+            scene = options.level + 1;
+        }
+        world.SetBuildTable(std::move(table));
+        if (scene >= world.SceneCountInBuildSettings()) {
+            if (options.level > 0)
+                err << "lumbrook-run: --level " << options.level << " has no scene (levels 1.."
+                    << world.SceneCountInBuildSettings() - 2 << ")\n";
+            else
+                err << "lumbrook-run: --scene " << scene << " is outside the build table (0.."
+                    << world.SceneCountInBuildSettings() - 1 << ")\n";
             status = 2;
         } else {
             auto conn = world.sceneLoaded.Connect([](const engine::Scene& s) {
                 engine::Trace::Emit("scene_loaded", {{"index", s.buildIndex}, {"name", s.name}});
             });
-            world.LoadSceneImmediate(options.scene);
+            world.LoadSceneImmediate(scene);
+            PlayWatch watch;
             long frames = options.frames;
+            bool untilDecided = frames < 0 && options.seconds < 0 && player;
             if (frames < 0)
                 frames = options.seconds >= 0 ? static_cast<long>(options.seconds / options.dt + 0.5) : 1;
-            for (long i = 0; i < frames && !world.QuitRequested(); ++i) world.StepBy(options.dt);
+            const long tail = static_cast<long>(60.0 / options.dt);
+            const long settle = static_cast<long>(1.5 / options.dt + 0.5);
+            long scriptEnd = -1, decidedAt = -1;
+            for (long i = 0; !world.QuitRequested(); ++i) {
+                if (untilDecided) {
+                    if (scriptEnd < 0 && player->Done()) scriptEnd = i;
+                    if (decidedAt < 0 && watch.Decided()) decidedAt = i;
+                    if (decidedAt >= 0 && i >= decidedAt + settle && player->Done()) break;
+                    if (scriptEnd >= 0 && i >= scriptEnd + tail) break;
+                } else if (i >= frames) {
+                    break;
+                }
+                if (player) player->BeforeFrame(options.dt);
+                world.StepBy(options.dt);
+                watch.AfterFrame();
+            }
             if (!options.screenshot.empty()) {
                 std::string shotError;
                 if (!options.takeScreenshot) {
@@ -153,7 +216,8 @@ int RunHeadless(const RunnerOptions& options, std::ostream& out, std::ostream& e
             out << "{\"frames\":" << t.frameCount
                 << ",\"seconds\":" << engine::JsonNumber(std::round(t.unscaledTime * 1e6) / 1e6)
                 << ",\"scene\":" << world.ActiveScene().buildIndex
-                << ",\"sceneName\":" << engine::JsonQuote(world.ActiveScene().name) << "}\n";
+                << ",\"sceneName\":" << engine::JsonQuote(world.ActiveScene().name) << watch.SummaryFields()
+                << "}\n";
         }
     }
     tandrel::economy::RemoteConfig::SetSourceFile({});

@@ -21,6 +21,9 @@ struct RunnerOptions {
     std::string dataDir;       // empty: the default data folder
     std::string remoteConfig;  // empty: remote_config.json in the data folder, when present
     int scene = 0;             // build index to start from
+    int level = -1;            // a level identifier to play (its scene is level + 1); -1: none
+    std::string levelFile;     // a level file to play by itself
+    std::string script;        // a play script (app/play_script.h)
     double seconds = -1;       // run length in simulated seconds (-1: use frames)
     long frames = -1;          // run length in frames (-1: use seconds; both unset: 1 frame)
     double dt = 1.0 / 60.0;    // simulated frame time
@@ -34,9 +37,10 @@ struct RunnerOptions {
 // Parses the command line; on a bad argument returns nothing and fills `error`.
 std::optional<RunnerOptions> ParseRunnerArgs(const std::vector<std::string>& args, std::string& error);
 
-// Runs the game headless; writes trace lines and the closing JSON line to `out`. Returns the
-// exit status (0; 2 when the run itself failed, 3 when the screenshot could not be taken; with
-// a message on `err`).
+// Runs the game headless; writes trace lines and the closing JSON line to `out`. With a script
+// and no run length, the run ends once the level is won or lost (1.5 s later, so the game can
+// answer it) or 60 s after the script's last command. Returns the exit status (0; 2 when the
+// run itself failed, 3 when the screenshot could not be taken; with a message on `err`).
 int RunHeadless(const RunnerOptions& options, std::ostream& out, std::ostream& err);
 
 std::string RunnerUsage();

@@ -169,10 +169,6 @@ void Bus::ChangeActivityOfSeats(bool value) {
         if (auto* go = seat.Get()) go->SetActive(value);
 }
 
-void Bus::ExitFromGameArea() {
-    exitedGameArea_ = true;
-}
-
 void Bus::UnlockBus() {
     engine::tasks::StartRoutine(this, UnlockBusRoutine());
 }

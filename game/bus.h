@@ -128,9 +128,20 @@ public:
     void SetCellsColliderSize();
     void SetupDirectionSymbol();
 
-    // A gate has accepted the bus: from now on it is off the board for good.
+    // The trip (bus_trip.cpp). A gate has accepted the bus: from now on it is off the board
+    // for good, and the tutorial hears of it.
     void ExitFromGameArea();
     bool HasExitedGameArea() const { return exitedGameArea_; }
+    // Along the road from the tile nearest to the bus to the nearer road end, then on to a slot.
+    void MoveToNearestExit();
+    // One step a frame toward each tile of the path in turn; at the road end, on to a slot.
+    engine::tasks::Task MoveAlongPath(std::vector<engine::Ref<engine::GameObject>> path,
+                                      engine::Ref<engine::GameObject> targetExit);
+    // Waits for a free slot, takes the leftmost one and drives into it (once per bus).
+    void MoveToMatchArea();
+    // After a group sat down: with no seat left the slot is freed, and once the last walking
+    // group has sat the bus drives away.
+    void CheckIsFilled();
 
     // Sends the carried key, if any, to the first locked bus of its colour and opens that
     // bus's lock and chains (a routine of this bus; returns at once).
@@ -145,7 +156,11 @@ private:
     engine::tasks::Task UnlockBusRoutine();
     void SetCellCollidersEnabled(bool enabled);
 
+    engine::tasks::Task MoveToMatchAreaRoutine();
+    engine::tasks::Task CheckIsFilledRoutine();
+
     bool exitedGameArea_ = false;
+    bool tripToMatchAreaStarted_ = false;
 };
 
 }  // namespace tandrel::game

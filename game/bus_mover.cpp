@@ -6,6 +6,7 @@
 
 #include "engine/core/log.h"
 #include "engine/core/time.h"
+#include "engine/core/trace.h"
 #include "engine/render/camera.h"
 #include "managers/haptic_manager.h"
 #include "managers/input_manager.h"
@@ -84,6 +85,7 @@ void BusMover::OnFingerDown(Vec3 screenPosition) {
     // A finger ray that misses the ground measures the offset from the bus's own ground point.
     Vec3 ground = GroundPoint(screenPosition).value_or(Vec3(position.x, 0.0f, position.z));
     _dragOffset = position - ground + Vec3(0.0f, kLift, 0.0f);
+    engine::Trace::Emit("bus_picked", {{"bus", bus->gameObject().name()}});
     SoftHaptic();
 }
 
@@ -158,6 +160,10 @@ void BusMover::OnFingerUp(Vec3 /*screenPosition*/) {
             bus->AddOccupiedGrid(cell->gridIndex);
     }
     bus->OnFingerUp();
+    if (engine::Trace::Enabled()) {
+        engine::Int2 cell = mainGrid ? mainGrid->gridIndex : engine::Int2(-1, -1);
+        engine::Trace::Emit("bus_dropped", {{"bus", bus->gameObject().name()}, {"column", cell.x}, {"row", cell.y}});
+    }
     StartTiltReset(bus);
     _currentBus = nullptr;
     lastGridBelow_ = nullptr;

@@ -1,0 +1,54 @@
+#include "app/play_watch.h"
+
+#include <cmath>
+
+#include "engine/core/trace.h"
+#include "managers/game_manager.h"
+#include "managers/input_manager.h"
+
+namespace app {
+
+using tandrel::managers::GameManager;
+using tandrel::managers::GameState;
+using tandrel::managers::InputManager;
+
+void PlayWatch::Sample() {
+    if (const InputManager* input = InputManager::Instance()) {
+        moves_ = input->MoveCount();
+        levelTime_ = input->TotalTimeAfterFirstInput();
+    }
+}
+
+void PlayWatch::AfterFrame() {
+    const GameManager* game = GameManager::Instance();
+    if (!game || !InputManager::Instance()) return;
+    seen_ = true;
+    if (decided_) return;
+    Sample();
+    state_ = game->CurrentGameState();
+    failType_ = game->CurrentLevelFailType();
+    if (state_ == GameState::LevelComplete) {
+        decided_ = true;
+        engine::Trace::Emit("level_completed", {{"moves", moves_}, {"levelTime", levelTime_}});
+    } else if (state_ == GameState::LevelFailed) {
+        decided_ = true;
+        engine::Trace::Emit(
+            "level_failed",
+            {{"failType", ToString(failType_)}, {"moves", moves_}, {"levelTime", levelTime_}});
+    }
+}
+
+std::string PlayWatch::SummaryFields() const {
+    if (!seen_) return {};
+    const char* result = state_ == GameState::LevelComplete ? "won"
+                         : state_ == GameState::LevelFailed ? "lost"
+                                                            : "playing";
+    tandrel::managers::LevelFailType failType =
+        state_ == GameState::LevelFailed ? failType_ : tandrel::managers::LevelFailType::None;
+    return std::string(",\"result\":\"") + result +
+           "\",\"failType\":" + engine::JsonQuote(ToString(failType)) +
+           ",\"moves\":" + std::to_string(moves_) +
+           ",\"levelTime\":" + engine::JsonNumber(std::round(levelTime_ * 1e4) / 1e4);
+}
+
+}  // namespace app

@@ -1,0 +1,304 @@
+// Levels played from the first touch to the end through the runner itself: a level file and a
+// play script on disk, the scripted pointer, real physics and tweens, and the trace it prints.
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/runner.h"
+
+namespace {
+
+using nlohmann::json;
+
+class TempFolder {
+public:
+    TempFolder() {
+        std::string pattern = (std::filesystem::temp_directory_path() / "lumbrook-play-XXXXXX").string();
+        path_ = mkdtemp(pattern.data());
+    }
+    ~TempFolder() {
+        std::error_code ec;
+        std::filesystem::remove_all(path_, ec);
+    }
+    std::string Write(const std::string& name, const std::string& text) const {
+        std::string path = (path_ / name).string();
+        std::ofstream(path) << text;
+        return path;
+    }
+    std::string Path(const std::string& name) const { return (path_ / name).string(); }
+
+private:
+    std::filesystem::path path_;
+};
+
+// One headless run: its trace events and its closing summary.
+struct PlayRun {
+    int status = -1;
+    std::vector<json> events;
+    json summary;
+    std::string text;
+
+    std::vector<json> Of(const std::string& event) const {
+        std::vector<json> out;
+        for (const json& e : events)
+            if (e.value("event", "") == event) out.push_back(e);
+        return out;
+    }
+    int Count(const std::string& event, const std::string& bus) const {
+        int n = 0;
+        for (const json& e : Of(event))
+            if (e.value("bus", "") == bus) ++n;
+        return n;
+    }
+};
+
+PlayRun Play(const std::string& level, const std::string& script, std::vector<std::string> extra = {}) {
+    TempFolder folder;
+    std::vector<std::string> args = {"--level-file", folder.Write("level.json", level),
+                                     "--script",     folder.Write("script.txt", script),
+                                     "--data-dir",   folder.Path("data"),
+                                     "--trace"};
+    args.insert(args.end(), extra.begin(), extra.end());
+    std::string error;
+    auto options = app::ParseRunnerArgs(args, error);
+    PlayRun run;
+    if (!options) {
+        ADD_FAILURE() << error;
+        return run;
+    }
+    std::ostringstream out, err;
+    run.status = app::RunHeadless(*options, out, err);
+    run.text = out.str() + err.str();
+    std::istringstream lines(out.str());
+    for (std::string line; std::getline(lines, line);) {
+        json j = json::parse(line, nullptr, false);
+        if (j.is_discarded()) continue;
+        if (j.contains("event"))
+            run.events.push_back(j);
+        else
+            run.summary = j;
+    }
+    return run;
+}
+
+// A 3 x 3 board with one blue gate over the whole top edge.
+const char* const kOneBus = R"({
+  "board": {"columns": 3, "rows": 3}, "slots": 1,
+  "buses": [{"cells": [[1, 0]], "color": "Blue", "direction": "Down"}],
+  "gates": [{"side": "Up", "from": 0, "to": 2, "color": "Blue"}],
+  "queues": [{"colors": ["Blue"]}]
+})";
+
+TEST(Play, ScriptWinsTheLevel) {
+    PlayRun run = Play(kOneBus, "# up to the gate\ndrag 1 0 1 2\n");
+    ASSERT_EQ(run.status, 0) << run.text;
+    EXPECT_EQ(run.summary["result"], "won") << run.text;
+    EXPECT_EQ(run.summary["failType"], "None");
+    EXPECT_EQ(run.summary["moves"], 1);
+    EXPECT_GT(run.summary["levelTime"].get<double>(), 1.0);
+    // The whole move in the trace, in order.
+    std::vector<std::string> order;
+    for (const json& e : run.events) {
+        std::string name = e["event"];
+        if (name.rfind("bus_", 0) == 0 || name.rfind("group_", 0) == 0 || name.rfind("level_", 0) == 0)
+            order.push_back(name);
+    }
+    EXPECT_EQ(order,
+              (std::vector<std::string>{"bus_picked", "bus_dropped", "bus_left_gate", "bus_parked",
+                                        "group_sent", "level_completed", "group_seated", "bus_departed"}))
+        << run.text;
+}
+
+TEST(Play, FullSlotsLoseTheLevelWithNoSpaceLeft) {
+    // One slot; the blue bus takes it while the front group waits for red.
+    PlayRun run = Play(R"({
+      "board": {"columns": 3, "rows": 3}, "slots": 1,
+      "buses": [{"cells": [[0, 2]], "color": "Blue", "direction": "Down"},
+                {"cells": [[2, 0]], "color": "Red", "direction": "Down"}],
+      "gates": [{"side": "Up", "from": 0, "to": 0, "color": "Blue"},
+                {"side": "Up", "from": 2, "to": 2, "color": "Red"}],
+      "queues": [{"colors": ["Red", "Blue"]}]
+    })",
+                       "tap 0 2\n");
+    ASSERT_EQ(run.status, 0) << run.text;
+    EXPECT_EQ(run.summary["result"], "lost") << run.text;
+    EXPECT_EQ(run.summary["failType"], "NoSpaceLeft");
+    ASSERT_EQ(run.Of("level_failed").size(), 1u);
+    EXPECT_EQ(run.Of("group_sent").size(), 0u);
+}
+
+// Two gates on top: blue over columns 1 and 2, red over column 0.
+const char* const kTwoGates = R"({
+  "board": {"columns": 3, "rows": 3}, "slots": 2,
+  "buses": [{"cells": [[0, 2], [1, 2]], "color": "Blue", "direction": "Right"},
+            {"cells": [[2, 0]], "color": "Red", "direction": "Down"}],
+  "gates": [{"side": "Up", "from": 1, "to": 2, "color": "Blue"},
+            {"side": "Up", "from": 0, "to": 0, "color": "Red"}],
+  "queues": [{"colors": ["Blue", "Blue", "Red"]}]
+})";
+
+TEST(Play, ABusAgainstAGateOfAnotherColourOrPartlyOutsideTheSpanStays) {
+    // The blue bus touches the red gate with its left cell and the blue gate with its right
+    // cell, whose span leaves its left cell out: it stays, and leaves once moved into the span.
+    PlayRun run = Play(kTwoGates, "tap 0 2\nwait 0.5\ndrag 0 2 1 2\nwait 0.5\n", {"--seconds", "4"});
+    ASSERT_EQ(run.status, 0) << run.text;
+    std::vector<json> left = run.Of("bus_left_gate");
+    ASSERT_EQ(left.size(), 1u) << run.text;
+    EXPECT_EQ(left[0]["bus"], "Bus 0");
+    EXPECT_EQ(left[0]["gate"], "Gate 0");
+    // It left on the second drop, not the first.
+    std::vector<json> drops = run.Of("bus_dropped");
+    ASSERT_EQ(drops.size(), 2u);
+    EXPECT_GT(left[0]["frame"].get<int>(), drops[1]["frame"].get<int>());
+}
+
+TEST(Play, AControlNeededBusWaitsForAFreeWay) {
+    // An L of three cells against the blue gate; cell (1, 2), between its right arm and the
+    // gate's line, holds another bus, an obstacle or a wall.
+    auto level = [](const std::string& blocker, bool redBus) {
+        return std::string(R"({"board": {"columns": 3, "rows": 3}, "slots": 2, "buses": [
+            {"cells": [[0, 2], [0, 1], [1, 1]], "color": "Blue", "direction": "Up", "controlNeeded": true})") +
+               (redBus ? R"(, {"cells": [[1, 2]], "color": "Red", "direction": "Right"})" : "") + "], " +
+               blocker +
+               R"( "gates": [{"side": "Up", "from": 0, "to": 1, "color": "Blue"},
+                             {"side": "Up", "from": 2, "to": 2, "color": "Red"}],
+            "queues": [{"colors": ["Blue", "Blue", "Blue")" +
+               (redBus ? R"(, "Red")" : "") + "]}]}";
+    };
+    struct Case {
+        std::string name;
+        std::string level;
+        bool stays;
+    };
+    const Case cases[] = {
+        {"bus", level("", true), true},
+        {"obstacle", level(R"("obstacles": [[1, 2]],)", false), true},
+        {"wall", level(R"("walls": [[1, 2]],)", false), false},
+    };
+    for (const Case& c : cases) {
+        PlayRun run = Play(c.level, "tap 0 2\nwait 0.5\n", {"--seconds", "1.5"});
+        ASSERT_EQ(run.status, 0) << run.text;
+        EXPECT_EQ(run.Count("bus_left_gate", "Bus 0"), c.stays ? 0 : 1) << c.name << "\n" << run.text;
+    }
+    // The red bus moves aside and leaves; that same drop lets the blue bus out.
+    PlayRun freed = Play(cases[0].level, "tap 0 2\nwait 0.5\ndrag 1 2 2 2\nwait 1\n", {"--seconds", "4"});
+    ASSERT_EQ(freed.status, 0) << freed.text;
+    EXPECT_EQ(freed.Count("bus_left_gate", "Bus 1"), 1) << freed.text;
+    EXPECT_EQ(freed.Count("bus_left_gate", "Bus 0"), 1) << freed.text;
+}
+
+TEST(Play, AKeyOpensItsLock) {
+    const char* level = R"({
+      "board": {"columns": 3, "rows": 3}, "slots": 2,
+      "buses": [{"cells": [[0, 2]], "color": "Blue", "direction": "Down", "key": "Green"},
+                {"cells": [[2, 0]], "color": "Green", "direction": "Down", "lock": "Green", "chains": 2}],
+      "gates": [{"side": "Up", "from": 0, "to": 0, "color": "Blue"},
+                {"side": "Up", "from": 2, "to": 2, "color": "Green"}],
+      "queues": [{"colors": ["Blue", "Green"]}]
+    })";
+    // Locked, the green bus does not move; the blue bus's key opens it and it leaves.
+    PlayRun run = Play(level, "drag 2 0 2 2\nwait 0.3\ntap 0 2\nwait 1.5\ndrag 2 0 2 2\n");
+    ASSERT_EQ(run.status, 0) << run.text;
+    EXPECT_EQ(run.Count("bus_picked", "Bus 1"), 1) << run.text;
+    EXPECT_EQ(run.Count("bus_left_gate", "Bus 1"), 1) << run.text;
+    EXPECT_EQ(run.summary["result"], "won") << run.text;
+    // Without the key it stays where it is.
+    PlayRun locked = Play(level, "drag 2 0 2 2\nwait 1\n", {"--seconds", "2"});
+    EXPECT_EQ(locked.Count("bus_picked", "Bus 1"), 0) << locked.text;
+    EXPECT_EQ(locked.Count("bus_left_gate", "Bus 1"), 0) << locked.text;
+}
+
+TEST(Play, AMultiCellBusLeavesOnceAndTakesOneSlot) {
+    // Both cells of the blue bus touch the gate; more drops open more windows while it rolls out.
+    const char* level = R"({
+      "board": {"columns": 3, "rows": 3}, "slots": 2,
+      "buses": [{"cells": [[0, 2], [1, 2]], "color": "Blue", "direction": "Right"},
+                {"cells": [[2, 0]], "color": "Red", "direction": "Down"}],
+      "gates": [{"side": "Up", "from": 0, "to": 1, "color": "Blue"},
+                {"side": "Up", "from": 2, "to": 2, "color": "Red"}],
+      "queues": [{"colors": ["Red", "Blue", "Blue"]}]
+    })";
+    // The red group at the front holds the blue bus in its slot until the red bus comes.
+    PlayRun run = Play(level, "tap 0 2\ntap 2 0\ntap 2 0\ntap 2 0\nwait 2\ndrag 2 0 2 2\n");
+    ASSERT_EQ(run.status, 0) << run.text;
+    EXPECT_EQ(run.Count("bus_left_gate", "Bus 0"), 1) << run.text;
+    std::vector<json> parked = run.Of("bus_parked");
+    ASSERT_EQ(parked.size(), 2u) << run.text;
+    EXPECT_EQ(parked[0]["bus"], "Bus 0");
+    EXPECT_EQ(parked[0]["slot"], "Slot 0");
+    EXPECT_EQ(parked[1]["slot"], "Slot 1");
+    EXPECT_EQ(run.summary["result"], "won") << run.text;
+}
+
+TEST(Play, SideGatesSendTheBusAlongTheRoad) {
+    // Left and Down gates: each bus drives round the board to a road end, then to a slot.
+    PlayRun run = Play(R"({
+      "board": {"columns": 3, "rows": 3}, "slots": 2,
+      "buses": [{"cells": [[0, 1]], "color": "Blue", "direction": "Right"},
+                {"cells": [[2, 0]], "color": "Red", "direction": "Down"}],
+      "gates": [{"side": "Left", "from": 1, "to": 1, "color": "Blue"},
+                {"side": "Down", "from": 2, "to": 2, "color": "Red"}],
+      "queues": [{"colors": ["Red", "Blue"]}]
+    })",
+                       "tap 0 1\ntap 2 0\n");
+    ASSERT_EQ(run.status, 0) << run.text;
+    EXPECT_EQ(run.Count("bus_parked", "Bus 0"), 1) << run.text;
+    EXPECT_EQ(run.Count("bus_parked", "Bus 1"), 1) << run.text;
+    EXPECT_EQ(run.summary["result"], "won") << run.text;
+}
+
+TEST(Play, LevelOptionPlaysTheLevelsScene) {
+    TempFolder folder;
+    std::string error;
+    auto options =
+        app::ParseRunnerArgs({"--level", "1", "--frames", "3", "--data-dir", folder.Path("data")}, error);
+    ASSERT_TRUE(options) << error;
+    std::ostringstream out, err;
+    ASSERT_EQ(app::RunHeadless(*options, out, err), 0) << err.str();
+    json summary = json::parse(out.str());
+    EXPECT_EQ(summary["scene"], 2);
+    EXPECT_EQ(summary["sceneName"], "Level 1");
+    EXPECT_EQ(summary["result"], "playing");
+    EXPECT_EQ(summary["moves"], 0);
+
+    options = app::ParseRunnerArgs({"--level", "999"}, error);
+    ASSERT_TRUE(options);
+    std::ostringstream out2, err2;
+    EXPECT_EQ(app::RunHeadless(*options, out2, err2), 2);
+    EXPECT_NE(err2.str().find("--level 999 has no scene"), std::string::npos) << err2.str();
+}
+
+TEST(Play, BadScriptsAndLevelFilesAreRefused) {
+    TempFolder folder;
+    struct Case {
+        std::string file;
+        std::string text;
+        std::string option;
+        std::string message;
+    };
+    const Case cases[] = {
+        {"s.txt", "drag 1 2 3\n", "--script", "s.txt:1: drag takes C R C2 R2 [SECONDS]"},
+        {"s.txt", "# fine\nhop 1 2\n", "--script", "s.txt:2: unknown command: hop"},
+        {"s.txt", "wait soon\n", "--script", "s.txt:1: wait: seconds must be a number from 0 to 3600: soon"},
+        {"l.json", "{}", "--level-file", "l.json: "},
+    };
+    for (const Case& c : cases) {
+        std::string error;
+        auto options = app::ParseRunnerArgs({c.option, folder.Write(c.file, c.text)}, error);
+        ASSERT_TRUE(options) << error;
+        std::ostringstream out, err;
+        EXPECT_EQ(app::RunHeadless(*options, out, err), 2) << c.text;
+        EXPECT_NE(err.str().find(c.message), std::string::npos) << err.str();
+    }
+    std::string error;
+    EXPECT_FALSE(app::ParseRunnerArgs({"--level", "0"}, error));
+    EXPECT_EQ(error, "--level: not a level identifier (1 or more): 0");
+}
+
+}  // namespace
