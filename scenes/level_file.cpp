@@ -36,16 +36,6 @@ constexpr std::array<std::pair<Direction, std::string_view>, 5> kDirectionNames 
     {Direction::Right, "Right"},
 }};
 
-std::string CellText(CellIndex c) {
-    // Built by appending: GCC 12's release build warns falsely on a literal + a temporary.
-    std::string text = "(";
-    text += std::to_string(c.x);
-    text += ", ";
-    text += std::to_string(c.y);
-    text += ")";
-    return text;
-}
-
 // A key from the file, safe to print: printable ASCII only, and not too long.
 std::string Printable(std::string_view text) {
     std::string out;
@@ -536,6 +526,16 @@ private:
 };
 
 }  // namespace
+
+std::string CellText(CellIndex c) {
+    // Appended piece by piece: GCC 12 misreads "(" + std::string as an overlapping copy.
+    std::string text = "(";
+    text += std::to_string(c.x);
+    text += ", ";
+    text += std::to_string(c.y);
+    text += ")";
+    return text;
+}
 
 CellIndex LevelGate::InnerCell(std::size_t i) const {
     CellIndex c = gridIndexes.at(i);

@@ -98,6 +98,9 @@ std::string_view DirectionName(Direction direction);
 std::optional<ColorEnum> ColorFromName(std::string_view name);
 std::optional<Direction> DirectionFromName(std::string_view name);
 
+// A cell as messages write it: "(x, y)".
+std::string CellText(CellIndex c);
+
 // Limits that keep a level readable on a phone.
 inline constexpr int kMaxBoardSide = 12;
 inline constexpr int kMaxSlots = 7;

@@ -21,6 +21,7 @@
 #pragma once
 
 #include <functional>
+#include <type_traits>
 #include <utility>
 
 #include "engine/tasks/cancellation.h"
@@ -34,12 +35,15 @@ template <WaitKind Kind>
 class TimeWait {
 public:
     explicit TimeWait(double seconds, CancellationToken token = {})
-        : seconds_(seconds), token_(std::move(token)) {}
-    WaitAwaiter operator co_await() const { return WaitAwaiter(Kind, seconds_, token_); }
+        : seconds_(seconds), payload_(MakePayload(std::move(token))) {}
+    // Hands its payload to the wait; awaiting the same object again waits without a token.
+    WaitAwaiter operator co_await() const {
+        return WaitAwaiter(Kind, seconds_, std::exchange(payload_, nullptr));
+    }
 
 private:
     double seconds_;
-    CancellationToken token_;
+    mutable WaitPayload* payload_;
 };
 }  // namespace detail
 
@@ -72,13 +76,13 @@ public:
 // The next frame, after its Update.
 class NextFrame {
 public:
-    explicit NextFrame(CancellationToken token = {}) : token_(std::move(token)) {}
+    explicit NextFrame(CancellationToken token = {}) : payload_(detail::MakePayload(std::move(token))) {}
     detail::WaitAwaiter operator co_await() const {
-        return detail::WaitAwaiter(detail::WaitKind::Frames, 0.0, token_, {});
+        return detail::WaitAwaiter(detail::WaitKind::Frames, 0.0, std::exchange(payload_, nullptr));
     }
 
 private:
-    CancellationToken token_;
+    mutable detail::WaitPayload* payload_;
 };
 
 // The end of the current frame, after the deferred destroys.
@@ -92,15 +96,21 @@ public:
 // Until the condition holds, tested once per frame after Update.
 class WaitUntil {
 public:
-    explicit WaitUntil(std::function<bool()> condition, CancellationToken token = {})
-        : condition_(std::move(condition)), token_(std::move(token)) {}
+    // The condition must own nothing (capture `this`, pointers or references only): GCC 12
+    // destroys a temporary of a co_await expression twice when a routine suspended on it is
+    // destroyed, so a condition holding a vector or a handle would be released twice.
+    template <class F>
+    explicit WaitUntil(const F& condition, CancellationToken token = {})
+        : payload_(detail::MakePayload(std::move(token), std::function<bool()>(condition))) {
+        static_assert(std::is_trivially_destructible_v<F>,
+                      "WaitUntil: capture only this, pointers or references in the condition");
+    }
     detail::WaitAwaiter operator co_await() const {
-        return detail::WaitAwaiter(detail::WaitKind::Condition, 0.0, token_, condition_);
+        return detail::WaitAwaiter(detail::WaitKind::Condition, 0.0, std::exchange(payload_, nullptr));
     }
 
 private:
-    std::function<bool()> condition_;
-    CancellationToken token_;
+    mutable detail::WaitPayload* payload_;
 };
 
 // Starts a routine for a component of the current world.

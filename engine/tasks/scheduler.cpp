@@ -50,6 +50,8 @@ Scheduler::~Scheduler() {
         r->alive = false;
         r->scheduler = nullptr;
     }
+    for (auto& e : waits_) DropEntry(e);
+    for (auto& e : endOfFrame_) DropEntry(e);
     waits_.clear();
     endOfFrame_.clear();
     ready_.clear();
@@ -166,18 +168,18 @@ void Scheduler::AddWait(detail::WaitAwaiter* w, detail::RoutineState* routine) {
     w->frame = t.frameCount;
     if (w->kind == detail::WaitKind::ScaledTime) w->target = t.time + w->amount;
     if (w->kind == detail::WaitKind::RealTime) w->target = world_.RealNow() + w->amount;
-    waits_.push_back({routine->shared_from_this(), w});
+    waits_.push_back({routine->shared_from_this(), w, w->payload});
 }
 
 void Scheduler::AddEndOfFrameWait(detail::WaitAwaiter* w, detail::RoutineState* routine) {
-    endOfFrame_.push_back({routine->shared_from_this(), w});
+    endOfFrame_.push_back({routine->shared_from_this(), w, w->payload});
 }
 
 bool Scheduler::IsDue(const detail::WaitAwaiter& w) const {
     const TimeState& t = world_.GetTime();
     // Nothing resumes in the frame in which it began to wait.
     if (w.frame >= t.frameCount) return false;
-    if (w.token.IsCancelled()) return true;
+    if (w.Cancelled()) return true;
     switch (w.kind) {
         case detail::WaitKind::ScaledTime:
             return t.time >= w.target - kTimeTolerance;
@@ -186,7 +188,7 @@ bool Scheduler::IsDue(const detail::WaitAwaiter& w) const {
         case detail::WaitKind::Frames:
             return true;
         case detail::WaitKind::Condition:
-            return !w.predicate || w.predicate();
+            return !w.payload || !w.payload->predicate || w.payload->predicate();
         case detail::WaitKind::EndOfFrame:
             return true;
     }
@@ -206,7 +208,10 @@ void Scheduler::RunWaitPass() {
     for (std::size_t i = 0; i < pass_.size(); ++i) {
         WaitEntry& e = pass_[i];
         // A stopped routine's frames are gone: its entry is dropped without a look inside.
-        if (!e.routine->alive) continue;
+        if (!e.routine->alive) {
+            DropEntry(e);
+            continue;
+        }
         if (!IsDue(*e.awaiter)) {
             kept_.push_back(std::move(e));
             continue;
@@ -225,7 +230,10 @@ void Scheduler::RunEndOfFramePass() {
     endOfFramePass_.swap(endOfFrame_);
     for (std::size_t i = 0; i < endOfFramePass_.size(); ++i) {
         WaitEntry& e = endOfFramePass_[i];
-        if (!e.routine->alive) continue;
+        if (!e.routine->alive) {
+            DropEntry(e);
+            continue;
+        }
         auto routine = std::move(e.routine);
         RunNow(routine, e.awaiter->handle);
     }

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <type_traits>
 #include <vector>
 
 #include "engine/core/object.h"
@@ -35,23 +36,43 @@ struct RoutineState : std::enable_shared_from_this<RoutineState> {
 
 enum class WaitKind : std::uint8_t { ScaledTime, RealTime, Frames, Condition, EndOfFrame };
 
+// What a wait may own: its cancellation token and its condition. Kept on the heap and
+// reached through a plain pointer, so the awaitables themselves are trivially destructible:
+// GCC 12 can destroy a co_await temporary twice when a suspended routine is destroyed, and
+// a second destructor call must then be harmless. The payload is freed exactly once: in
+// await_resume when the routine goes on, or by the scheduler when the routine is dropped.
+struct WaitPayload {
+    CancellationToken token;
+    std::function<bool()> predicate;
+};
+
+// Makes a payload only when there is something to own.
+inline WaitPayload* MakePayload(CancellationToken token, std::function<bool()> predicate = {}) {
+    if (!token.CanBeCancelled() && !predicate) return nullptr;
+    return new WaitPayload{std::move(token), std::move(predicate)};
+}
+
 struct WaitAwaiter {
-    explicit WaitAwaiter(WaitKind k, double a = 0.0, CancellationToken t = {}, std::function<bool()> p = {})
-        : kind(k), amount(a), token(std::move(t)), predicate(std::move(p)) {}
+    explicit WaitAwaiter(WaitKind k, double a = 0.0, WaitPayload* p = nullptr)
+        : kind(k), amount(a), payload(p) {}
 
     WaitKind kind = WaitKind::Frames;
     double amount = 0.0;
-    CancellationToken token;
-    std::function<bool()> predicate;
+    WaitPayload* payload = nullptr;
     // Filled in when the routine suspends.
     double target = 0.0;
     std::int64_t frame = 0;
     coro::coroutine_handle<> handle;
 
-    bool await_ready() const noexcept { return token.IsCancelled(); }
+    bool Cancelled() const noexcept { return payload && payload->token.IsCancelled(); }
+    bool await_ready() const noexcept { return Cancelled(); }
     void await_suspend(TaskHandle h);
-    void await_resume() const noexcept {}
+    void await_resume() noexcept {
+        delete payload;
+        payload = nullptr;
+    }
 };
+static_assert(std::is_trivially_destructible_v<WaitAwaiter>, "see WaitPayload");
 
 }  // namespace detail
 
@@ -96,7 +117,14 @@ private:
     struct WaitEntry {
         std::shared_ptr<detail::RoutineState> routine;
         detail::WaitAwaiter* awaiter;
+        // The awaiter's payload, kept here too: once the routine is gone its frame (and the
+        // awaiter in it) is gone, and the payload is freed through this copy.
+        detail::WaitPayload* payload;
     };
+    static void DropEntry(WaitEntry& e) {
+        delete e.payload;
+        e.payload = nullptr;
+    }
     struct ReadyEntry {
         std::shared_ptr<detail::RoutineState> routine;
         coro::coroutine_handle<> handle;

@@ -2,9 +2,11 @@
 // no input crashes it.
 #include "scenes/level_file.h"
 
+#include "support/temp_dir.h"
+
 #include <gtest/gtest.h>
 
-#include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <nlohmann/json.hpp>
@@ -270,7 +272,9 @@ TEST(LevelFile, BadTextGivesItsMessage) {
 }
 
 TEST(LevelFile, LoadsFromDiskAndNamesAMissingFile) {
-    const std::string path = testing::TempDir() + "level_file_test.json";
+    const auto dir = testing_support::UniqueTempDir("level_file");
+    std::filesystem::create_directories(dir);
+    const std::string path = (dir / "level.json").string();
     {
         std::ofstream out(path, std::ios::binary);
         out << kGoodLevel;
@@ -278,11 +282,11 @@ TEST(LevelFile, LoadsFromDiskAndNamesAMissingFile) {
     const auto loaded = scenes::LoadLevelFile(path);
     ASSERT_TRUE(loaded) << loaded.error;
     EXPECT_EQ(loaded.level->fileName, path);
-    std::remove(path.c_str());
+    std::filesystem::remove(path);
 
     EXPECT_EQ(scenes::LoadLevelFile(path).error, path + ": file: cannot be opened");
-    EXPECT_EQ(scenes::LoadLevelFile(testing::TempDir()).error.substr(0, testing::TempDir().size() + 7),
-              testing::TempDir() + ": file:");
+    EXPECT_EQ(scenes::LoadLevelFile(dir.string()).error, dir.string() + ": file: cannot be read");
+    std::filesystem::remove_all(dir);
 }
 
 // Every result is either a level whose cells all lie on its board or a message naming the file.

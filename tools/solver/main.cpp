@@ -1,6 +1,7 @@
 // lumbrook-solve LEVEL.json: finds the shortest winning plan of a level and prints it as a runner
 // script. Exit status: 0 a plan, 1 no plan within the bounds, 3 gave up, 2 bad arguments or file.
 #include <charconv>
+#include <iomanip>
 #include <iostream>
 #include <string>
 #include <vector>
@@ -75,7 +76,8 @@ int main(int argc, char** argv) {
             return 0;
         case solver::Outcome::NoPlan:
             std::cout << path << ": no plan: " << result.note << " (" << result.states
-                      << " states explored in " << result.seconds << " s)\n";
+                      << " states explored in " << std::fixed << std::setprecision(2) << result.seconds
+                      << " s)\n";
             return 1;
         case solver::Outcome::GaveUp:
             std::cout << path << ": " << result.note << "\n";

@@ -69,6 +69,56 @@ Rules::Rules(const scenes::LevelFile& level) : level_(level) {
         shapes_.push_back(std::move(shape));
         if (bus.lockColor != ColorEnum::None) lockOrder_.push_back(static_cast<int>(b));
     }
+    touched_.assign(level_.buses.size() * cells, 0);
+    for (int b = 0; b < BusCount(); ++b)
+        for (int y = 0; y < level_.rows; ++y)
+            for (int x = 0; x < level_.columns; ++x)
+                for (std::size_t g = 0; g < level_.gates.size() && g < 64; ++g)
+                    if (level_.gates[g].color == level_.buses[static_cast<std::size_t>(b)].color &&
+                        InSpanTouching(b, CellIndex(x, y), level_.gates[g]))
+                        touched_[static_cast<std::size_t>(b) * cells +
+                                 static_cast<std::size_t>(y * level_.columns + x)] |= std::uint64_t{1} << g;
+    // Drags each bus would need, alone on the board, from each place to a place against a gate of
+    // its colour: a breadth-first search backwards from those places.
+    distance_.assign(level_.buses.size() * cells, kHopeless);
+    for (int b = 0; b < BusCount(); ++b) {
+        const auto& shape = shapes_[static_cast<std::size_t>(b)];
+        const Direction dir = level_.buses[static_cast<std::size_t>(b)].direction;
+        auto fits = [&](CellIndex at) {
+            return std::all_of(shape.begin(), shape.end(), [&](CellIndex d) {
+                const CellIndex c = at + d;
+                return level_.InsideRectangle(c) && !blocked_[index(c)];
+            });
+        };
+        std::uint8_t* dist = distance_.data() + static_cast<std::size_t>(b) * cells;
+        std::vector<CellIndex> layer;
+        for (int y = 0; y < level_.rows; ++y)
+            for (int x = 0; x < level_.columns; ++x)
+                if (fits(CellIndex(x, y)) && GatesTouched(b, CellIndex(x, y)) != 0) {
+                    dist[index(CellIndex(x, y))] = 0;
+                    layer.push_back(CellIndex(x, y));
+                }
+        // A straight drag is undone by the straight drag back, so the search can run backwards.
+        for (std::uint8_t d = 1; !layer.empty() && d < kHopeless; ++d) {
+            std::vector<CellIndex> next;
+            for (CellIndex from : layer)
+                for (CellIndex axis : {CellIndex(1, 0), CellIndex(0, 1)}) {
+                    if ((axis.x && dir == Direction::Down) ||
+                        (axis.y && (dir == Direction::Left || dir == Direction::Right)))
+                        continue;
+                    for (int sign : {-1, 1})
+                        for (CellIndex at = from + axis * sign; fits(at); at += axis * sign)
+                            if (dist[index(at)] == kHopeless) {
+                                dist[index(at)] = d;
+                                next.push_back(at);
+                            }
+                }
+            layer.swap(next);
+        }
+    }
+    tutorialHeld_.assign(level_.buses.size(), 0);
+    if (level_.tutorial)
+        for (int b : level_.tutorial->blocked) tutorialHeld_[static_cast<std::size_t>(b)] = 1;
     keySize_ = 4 * level_.buses.size() + level_.queues.size() + 2 * static_cast<std::size_t>(level_.slots);
 }
 
@@ -105,15 +155,18 @@ bool Rules::Pickable(const Position& p, int bus) const {
 }
 
 std::vector<int> Rules::Occupancy(const Position& p) const {
-    std::vector<int> occupancy(blocked_.size(), 0);
+    std::vector<int> occupancy;
+    FillOccupancy(p, occupancy);
+    return occupancy;
+}
+
+void Rules::FillOccupancy(const Position& p, std::vector<int>& occupancy) const {
+    occupancy.assign(blocked_.size(), 0);
     for (std::size_t i = 0; i < blocked_.size(); ++i)
         if (blocked_[i]) occupancy[i] = -1;
-    for (int b = 0; b < BusCount(); ++b) {
-        if (!p.onBoard[static_cast<std::size_t>(b)]) continue;
-        for (CellIndex c : CellsAt(b, p.at[static_cast<std::size_t>(b)]))
-            occupancy[static_cast<std::size_t>(c.y * level_.columns + c.x)] = b + 1;
-    }
-    return occupancy;
+    for (int b = 0; b < BusCount(); ++b)
+        if (p.onBoard[static_cast<std::size_t>(b)])
+            Place(occupancy, b, p.at[static_cast<std::size_t>(b)], b + 1);
 }
 
 bool Rules::Free(const std::vector<int>& occupancy, CellIndex c, int bus) const {
@@ -122,24 +175,35 @@ bool Rules::Free(const std::vector<int>& occupancy, CellIndex c, int bus) const 
     return o == 0 || o == bus + 1;
 }
 
+void Rules::Place(std::vector<int>& occupancy, int bus, CellIndex at, int value) const {
+    for (CellIndex d : shapes_[static_cast<std::size_t>(bus)]) {
+        const CellIndex c = at + d;
+        occupancy[static_cast<std::size_t>(c.y * level_.columns + c.x)] = value;
+    }
+}
+
 void Rules::Moves(const Position& p, std::vector<Move>& out) const {
+    MovesWith(p, Occupancy(p), out);
+}
+
+void Rules::MovesWith(const Position& p, const std::vector<int>& occupancy, std::vector<Move>& out) const {
     out.clear();
-    const std::vector<int> occupancy = Occupancy(p);
     int firstPickable = -1;
     for (int b = 0; b < BusCount(); ++b) {
         if (!Pickable(p, b)) continue;
         if (firstPickable < 0) firstPickable = b;
         const Direction dir = level_.buses[static_cast<std::size_t>(b)].direction;
-        std::vector<CellIndex> axes;
-        if (dir != Direction::Down) axes.push_back({1, 0});
-        if (dir != Direction::Left && dir != Direction::Right) axes.push_back({0, 1});
-        const std::vector<CellIndex> cells = CellsAt(b, p.at[static_cast<std::size_t>(b)]);
-        for (CellIndex axis : axes) {
+        const bool alongX = dir != Direction::Down;
+        const bool alongY = dir != Direction::Left && dir != Direction::Right;
+        const CellIndex at = p.at[static_cast<std::size_t>(b)];
+        const auto& shape = shapes_[static_cast<std::size_t>(b)];
+        for (CellIndex axis : {CellIndex(1, 0), CellIndex(0, 1)}) {
+            if ((axis.x && !alongX) || (axis.y && !alongY)) continue;
             for (int sign : {-1, 1}) {
                 for (int k = 1;; ++k) {
                     const CellIndex offset = axis * (sign * k);
-                    const bool fits = std::all_of(cells.begin(), cells.end(), [&](CellIndex c) {
-                        return Free(occupancy, c + offset, b);
+                    const bool fits = std::all_of(shape.begin(), shape.end(), [&](CellIndex d) {
+                        return Free(occupancy, at + d + offset, b);
                     });
                     if (!fits) break;
                     out.push_back({b, offset});
@@ -147,17 +211,32 @@ void Rules::Moves(const Position& p, std::vector<Move>& out) const {
             }
         }
     }
-    if (firstPickable >= 0 && !Leaving(p).empty()) out.push_back({firstPickable, CellIndex(0, 0)});
+    if (firstPickable >= 0 && !LeavingWith(p, occupancy).empty())
+        out.push_back({firstPickable, CellIndex(0, 0)});
 }
 
-bool Rules::Touches(const Position& p, int bus, const LevelGate& gate) const {
-    const std::vector<CellIndex> cells = CellsAt(bus, p.at[static_cast<std::size_t>(bus)]);
+bool Rules::InSpanTouching(int bus, CellIndex at, const LevelGate& gate) const {
     bool touching = false;
-    for (CellIndex c : cells) {
+    for (CellIndex d : shapes_[static_cast<std::size_t>(bus)]) {
+        const CellIndex c = at + d;
         const int along = AlongRow(gate) ? c.x : c.y;
         if (along < gate.from || along > gate.to) return false;
-        for (std::size_t i = 0; i < gate.gridIndexes.size(); ++i)
-            if (gate.InnerCell(i) == c) touching = true;
+        switch (gate.side) {
+            case Direction::Up:
+                touching = touching || c.y == level_.rows - 1;
+                break;
+            case Direction::Down:
+                touching = touching || c.y == 0;
+                break;
+            case Direction::Left:
+                touching = touching || c.x == 0;
+                break;
+            case Direction::Right:
+                touching = touching || c.x == level_.columns - 1;
+                break;
+            default:
+                break;
+        }
     }
     return touching;
 }
@@ -165,7 +244,8 @@ bool Rules::Touches(const Position& p, int bus, const LevelGate& gate) const {
 bool Rules::WayBlocked(const std::vector<int>& occupancy, const Position& p, int bus,
                        const LevelGate& gate) const {
     const CellIndex step = Step(gate.side);
-    for (CellIndex c : CellsAt(bus, p.at[static_cast<std::size_t>(bus)])) {
+    for (CellIndex d : shapes_[static_cast<std::size_t>(bus)]) {
+        const CellIndex c = p.at[static_cast<std::size_t>(bus)] + d;
         for (CellIndex v = c + step; level_.InsideRectangle(v); v += step) {
             if (level_.IsHole(v)) continue;
             const auto i = static_cast<std::size_t>(v.y * level_.columns + v.x);
@@ -177,31 +257,128 @@ bool Rules::WayBlocked(const std::vector<int>& occupancy, const Position& p, int
 }
 
 std::vector<int> Rules::Leaving(const Position& p) const {
+    return LeavingWith(p, Occupancy(p));
+}
+
+std::vector<int> Rules::LeavingWith(const Position& p, const std::vector<int>& occupancy) const {
     std::vector<int> leaving;
-    const std::vector<int> occupancy = Occupancy(p);
-    for (int b = 0; b < BusCount(); ++b) {
-        const auto& bus = level_.buses[static_cast<std::size_t>(b)];
-        if (!p.onBoard[static_cast<std::size_t>(b)]) continue;
-        for (const LevelGate& gate : level_.gates) {
-            if (gate.color != bus.color || !Touches(p, b, gate)) continue;
-            if (bus.controlNeeded && WayBlocked(occupancy, p, b, gate)) continue;
-            leaving.push_back(b);
-            break;
-        }
-    }
+    for (int b = 0; b < BusCount(); ++b)
+        if (p.onBoard[static_cast<std::size_t>(b)] && MayLeave(p, occupancy, b)) leaving.push_back(b);
     return leaving;
+}
+
+bool Rules::MayLeave(const Position& p, const std::vector<int>& occupancy, int b) const {
+    const std::uint64_t touched = GatesTouched(b, p.at[static_cast<std::size_t>(b)]);
+    if (touched == 0) return false;
+    if (!level_.buses[static_cast<std::size_t>(b)].controlNeeded) return true;
+    for (std::size_t g = 0; g < level_.gates.size() && (touched >> g) != 0; ++g)
+        if (((touched >> g) & 1) && !WayBlocked(occupancy, p, b, level_.gates[g])) return true;
+    return false;
+}
+
+int Rules::Estimate(const Position& p) const {
+    int total = 0;
+    bool any = false;
+    const std::size_t cells = blocked_.size();
+    for (int b = 0; b < BusCount(); ++b) {
+        const auto i = static_cast<std::size_t>(b);
+        if (!p.onBoard[i]) continue;
+        any = true;
+        const int d = distance_[i * cells + static_cast<std::size_t>(p.at[i].y * level_.columns + p.at[i].x)];
+        if (d == 0) continue;
+        if (d == kHopeless) return kHopeless;
+        // Nothing ever makes a bus movable again but its key or the tutorial.
+        if (!p.movable[i] && !p.locked[i] && !tutorialHeld_[i]) return kHopeless;
+        total += d;
+    }
+    return std::min(std::max(total, any ? 1 : 0), kHopeless - 1);
+}
+
+int Rules::HopelessBus(const Position& p) const {
+    for (int b = 0; b < BusCount(); ++b) {
+        Position alone = p;
+        std::fill(alone.onBoard.begin(), alone.onBoard.end(), 0);
+        alone.onBoard[static_cast<std::size_t>(b)] = p.onBoard[static_cast<std::size_t>(b)];
+        if (Estimate(alone) == kHopeless) return b;
+    }
+    return -1;
+}
+
+void Rules::Expand(Position p, Successors& out) {
+    out.moves.clear();
+    out.results.clear();
+    out.keys.clear();
+    out.estimates.clear();
+    std::vector<int>& occupancy = occupancy_;
+    FillOccupancy(p, occupancy);
+    MovesWith(p, occupancy, out.moves);
+
+    // Most drops let nobody out and change only the moved bus: the key and the estimate of the
+    // position are patched for it. Only buses lying against a gate of their colour, and the moved
+    // bus, can leave.
+    std::vector<std::uint8_t> base(keySize_);
+    Encode(p, base.data());
+    std::vector<int> against;
+    int total = 0;
+    const std::size_t cells = blocked_.size();
+    auto distance = [&](int b, CellIndex at) {
+        return static_cast<int>(distance_[static_cast<std::size_t>(b) * cells +
+                                          static_cast<std::size_t>(at.y * level_.columns + at.x)]);
+    };
+    for (int b = 0; b < BusCount(); ++b) {
+        if (!p.onBoard[static_cast<std::size_t>(b)]) continue;
+        if (GatesTouched(b, p.at[static_cast<std::size_t>(b)]) != 0) against.push_back(b);
+        total += distance(b, p.at[static_cast<std::size_t>(b)]);
+    }
+    for (const Move& move : out.moves) {
+        const auto b = static_cast<std::size_t>(move.bus);
+        const CellIndex from = p.at[b];
+        const CellIndex to = from + move.offset;
+        Place(occupancy, move.bus, from, 0);
+        Place(occupancy, move.bus, to, move.bus + 1);
+        p.at[b] = to;
+        DropReport report;
+        for (int c : against)
+            if (c != move.bus && MayLeave(p, occupancy, c)) report.leaving.push_back(c);
+        if (MayLeave(p, occupancy, move.bus)) report.leaving.push_back(move.bus);
+        if (report.leaving.empty()) {
+            out.results.push_back(DropResult::Next);
+            out.keys.insert(out.keys.end(), base.begin(), base.end());
+            std::uint8_t* key = out.keys.data() + out.keys.size() - keySize_;
+            key[4 * b] = static_cast<std::uint8_t>(to.x);
+            key[4 * b + 1] = static_cast<std::uint8_t>(to.y);
+            const int d = distance(move.bus, to);
+            const int estimate =
+                d == kHopeless ? kHopeless : std::max(total - distance(move.bus, from) + d, 1);
+            out.estimates.push_back(static_cast<std::uint8_t>(std::min(estimate, kHopeless)));
+        } else {
+            std::sort(report.leaving.begin(), report.leaving.end());
+            Position q = p;
+            Resolve(q, report);
+            out.results.push_back(report.result);
+            if (report.result == DropResult::Next) {
+                out.keys.resize(out.keys.size() + keySize_);
+                Encode(q, out.keys.data() + out.keys.size() - keySize_);
+                out.estimates.push_back(static_cast<std::uint8_t>(Estimate(q)));
+            }
+        }
+        Place(occupancy, move.bus, to, 0);
+        Place(occupancy, move.bus, from, move.bus + 1);
+        p.at[b] = from;
+    }
 }
 
 DropReport Rules::Drop(Position& p, const Move& move) {
     DropReport report;
     Position q = p;
-    const auto moved = static_cast<std::size_t>(move.bus);
-    q.at[moved] += move.offset;
+    q.at[static_cast<std::size_t>(move.bus)] += move.offset;
     report.leaving = Leaving(q);
-    if (report.leaving.empty()) {
-        p = std::move(q);
-        return report;
-    }
+    if (!report.leaving.empty()) Resolve(q, report);
+    if (report.result == DropResult::Next || report.result == DropResult::Won) p = std::move(q);
+    return report;
+}
+
+void Rules::Resolve(Position& q, DropReport& report) {
     auto isLeaving = [&](int b) {
         return std::find(report.leaving.begin(), report.leaving.end(), b) != report.leaving.end();
     };
@@ -212,7 +389,7 @@ DropReport Rules::Drop(Position& p, const Move& move) {
         for (int b : level_.tutorial->blocked)
             if (isLeaving(b) && !q.movable[static_cast<std::size_t>(b)]) {
                 report.result = DropResult::Refused;
-                return report;
+                return;
             }
 
     // Every key flies to the first locked bus of its colour as the list stands at the drop, so two
@@ -249,9 +426,9 @@ DropReport Rules::Drop(Position& p, const Move& move) {
     for (int b : report.leaving) {
         const auto& bus = level_.buses[static_cast<std::size_t>(b)];
         // A bus against two gates of its colour may take either; assume the road.
-        for (const LevelGate& gate : level_.gates)
-            if (gate.color == bus.color && gate.side != Direction::Up && Touches(q, b, gate))
-                report.road = true;
+        const std::uint64_t touched = GatesTouched(b, q.at[static_cast<std::size_t>(b)]);
+        for (std::size_t g = 0; g < level_.gates.size() && g < 64; ++g)
+            if (((touched >> g) & 1) && level_.gates[g].side != Direction::Up) report.road = true;
         q.onBoard[static_cast<std::size_t>(b)] = 0;
         q.movable[static_cast<std::size_t>(b)] = 0;
         arriving.emplace_back(static_cast<std::uint8_t>(bus.color), static_cast<std::uint8_t>(bus.seats));
@@ -262,7 +439,7 @@ DropReport Rules::Drop(Position& p, const Move& move) {
     const Settled settled = Settle(q.parked, q.sent, std::move(arriving));
     if (settled.race) {
         report.result = DropResult::Race;
-        return report;
+        return;
     }
     report.departures = settled.departures;
     for (std::size_t i = 0; i < q.sent.size(); ++i) report.boarded += settled.sent[i] - q.sent[i];
@@ -274,18 +451,15 @@ DropReport Rules::Drop(Position& p, const Move& move) {
         if (q.sent[i] < level_.queues[i].colors.size()) empty = false;
     if (empty) {
         report.result = DropResult::Won;
-        p = std::move(q);
-        return report;
+        return;
     }
     if (static_cast<int>(q.parked.size()) >= level_.slots) {
         report.result = DropResult::Lost;
-        return report;
+        return;
     }
     for (std::size_t b = 0; b < q.ice.size(); ++b)
         if (q.onBoard[b] && q.ice[b] > 0)
             q.ice[b] = static_cast<std::uint8_t>(std::max(0, q.ice[b] - settled.departures));
-    p = std::move(q);
-    return report;
 }
 
 // Plays out the trip to the slots, the boarding and the departures in every order the timing

@@ -71,10 +71,27 @@ public:
     // Every straight drag of a pickable bus to another free place, and one drop in place when it
     // would let a bus out.
     void Moves(const Position& p, std::vector<Move>& out) const;
-    // Plays `move` from `p`; on Next, `p` becomes the position after it.
+    // Plays `move` from `p`; on Next and Won, `p` becomes the position after it.
     DropReport Drop(Position& p, const Move& move);
     // The buses that a drop would let out, as the board stands.
     std::vector<int> Leaving(const Position& p) const;
+
+    // Every move from `p` with its result; the positions it leads to are written as keys, each
+    // with a lower bound of the moves still needed from there.
+    struct Successors {
+        std::vector<Move> moves;
+        std::vector<DropResult> results;
+        std::vector<std::uint8_t> keys;       // KeySize() bytes per move whose result is Next
+        std::vector<std::uint8_t> estimates;  // per move whose result is Next
+    };
+    void Expand(Position p, Successors& out);
+    // A lower bound of the moves still needed: each bus needs at least as many drags as it would
+    // take it, alone on the board, to lie against a gate of its colour. kHopeless when some bus can
+    // never leave.
+    int Estimate(const Position& p) const;
+    static constexpr int kHopeless = 255;
+    // The first bus that can never lie against a gate of its colour, or -1.
+    int HopelessBus(const Position& p) const;
 
     std::size_t KeySize() const { return keySize_; }
     void Encode(const Position& p, std::uint8_t* out) const;
@@ -86,16 +103,29 @@ private:
         std::vector<ParkedBus> parked;
         std::vector<std::uint8_t> sent;
         int departures = 0;
-        int waited = 0;
-        int boarded = 0;
         bool race = false;
     };
     Settled Settle(const std::vector<ParkedBus>& parked, const std::vector<std::uint8_t>& sent,
                    std::vector<ParkedBus> arriving);
+    // Lets out the buses of `report.leaving` after the drop that made `q`, and plays out what
+    // follows.
+    void Resolve(Position& q, DropReport& report);
     // 0 free; -1 hole, wall, obstacle; 1 + bus index for a bus.
     std::vector<int> Occupancy(const Position& p) const;
+    void FillOccupancy(const Position& p, std::vector<int>& occupancy) const;
+    void MovesWith(const Position& p, const std::vector<int>& occupancy, std::vector<Move>& out) const;
+    void Place(std::vector<int>& occupancy, int bus, CellIndex at, int value) const;
+    std::vector<int> LeavingWith(const Position& p, const std::vector<int>& occupancy) const;
+    // Bus `b` lies against a gate of its colour and, if it needs one, has a free way to it.
+    bool MayLeave(const Position& p, const std::vector<int>& occupancy, int b) const;
+    bool InSpanTouching(int bus, CellIndex at, const scenes::LevelGate& gate) const;
+    // The gates of its colour that `bus` touches with all its cells in their span, one bit per
+    // gate, with its reference cell at `at` (looked up in a table made once).
+    std::uint64_t GatesTouched(int bus, CellIndex at) const {
+        return touched_[static_cast<std::size_t>(bus) * blocked_.size() +
+                        static_cast<std::size_t>(at.y * level_.columns + at.x)];
+    }
     bool Free(const std::vector<int>& occupancy, CellIndex c, int bus) const;
-    bool Touches(const Position& p, int bus, const scenes::LevelGate& gate) const;
     bool WayBlocked(const std::vector<int>& occupancy, const Position& p, int bus,
                     const scenes::LevelGate& gate) const;
 
@@ -104,8 +134,12 @@ private:
     std::vector<std::uint8_t> obstacle_;          // per cell
     std::vector<std::uint8_t> blocked_;           // per cell: hole, wall or obstacle
     std::vector<int> lockOrder_;                  // locked buses in the board's list order
+    std::vector<std::uint8_t> tutorialHeld_;      // per bus: in the tutorial's blocked list
+    std::vector<std::uint64_t> touched_;          // per bus and reference cell: GatesTouched
+    std::vector<std::uint8_t> distance_;          // per bus and reference cell: drags to a gate, alone
     std::size_t keySize_ = 0;
     std::unordered_map<std::string, Settled> settleCache_;
+    std::vector<int> occupancy_;  // the buffer of Expand
 };
 
 }  // namespace solver

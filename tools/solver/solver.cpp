@@ -3,7 +3,9 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <sstream>
+#include <utility>
 
 namespace solver {
 
@@ -32,64 +34,121 @@ struct PackedMove {
 };
 
 std::uint64_t Hash(const std::uint8_t* key, std::size_t size) {
-    std::uint64_t h = 1469598103934665603ull;
-    for (std::size_t i = 0; i < size; ++i) h = (h ^ key[i]) * 1099511628211ull;
-    return h ^ (h >> 29);
+    std::uint64_t h = 0x9e3779b97f4a7c15ull ^ size;
+    std::size_t i = 0;
+    for (; i + 8 <= size; i += 8) {
+        std::uint64_t word;
+        std::memcpy(&word, key + i, 8);
+        h = (h ^ word) * 0xff51afd7ed558ccdull;
+        h ^= h >> 29;
+    }
+    for (; i < size; ++i) h = (h ^ key[i]) * 0x100000001b3ull;
+    // Mix the high bits down, since the table uses the low ones.
+    h ^= h >> 33;
+    h *= 0xc4ceb9fe1a85ec53ull;
+    h ^= h >> 33;
+    return h;
 }
 
-// Every position seen, in the order found (which is the search order), with the move that led
-// there; an open-addressing table finds a position by its bytes.
+// Every position seen, with the shortest known way there; an open-addressing table finds a
+// position by its bytes.
 class Visited {
 public:
-    explicit Visited(std::size_t keySize) : keySize_(keySize) { table_.assign(1 << 16, kEmpty); }
+    static constexpr std::uint32_t kNone = 0xFFFFFFFFu;
+
+    explicit Visited(std::size_t keySize) : keySize_(keySize) { table_.assign(1 << 16, kFree); }
 
     std::size_t Size() const { return parents_.size(); }
     const std::uint8_t* Key(std::size_t i) const { return keys_.data() + i * keySize_; }
     std::uint32_t Parent(std::size_t i) const { return parents_[i]; }
     PackedMove MoveTo(std::size_t i) const { return moves_[i]; }
     std::uint16_t Depth(std::size_t i) const { return depths_[i]; }
+    void Improve(std::size_t i, std::uint32_t parent, PackedMove move, std::uint16_t depth) {
+        parents_[i] = parent;
+        moves_[i] = move;
+        depths_[i] = depth;
+    }
 
-    // Adds the position unless it is known; true when it is new.
-    bool Insert(const std::uint8_t* key, std::uint32_t parent, PackedMove move, std::uint16_t depth) {
+    // The index of the position, and whether it was new.
+    std::pair<std::uint32_t, bool> Insert(const std::uint8_t* key, std::uint32_t parent, PackedMove move,
+                                          std::uint16_t depth) {
         if (2 * (Size() + 1) > table_.size()) Grow();
-        std::size_t slot = Hash(key, keySize_) & (table_.size() - 1);
-        while (table_[slot] != kEmpty) {
-            if (std::equal(key, key + keySize_, Key(table_[slot]))) return false;
+        const std::uint64_t hash = Hash(key, keySize_);
+        const auto tag = static_cast<std::uint32_t>(hash >> 32);
+        std::size_t slot = hash & (table_.size() - 1);
+        while (table_[slot] != kFree) {
+            const auto index = static_cast<std::uint32_t>(table_[slot]);
+            if (static_cast<std::uint32_t>(table_[slot] >> 32) == tag &&
+                std::equal(key, key + keySize_, Key(index)))
+                return {index, false};
             slot = (slot + 1) & (table_.size() - 1);
         }
-        table_[slot] = static_cast<std::uint32_t>(Size());
+        const auto index = static_cast<std::uint32_t>(Size());
+        table_[slot] = (std::uint64_t{tag} << 32) | index;
         keys_.insert(keys_.end(), key, key + keySize_);
         parents_.push_back(parent);
         moves_.push_back(move);
         depths_.push_back(depth);
-        return true;
+        return {index, true};
     }
 
     std::size_t Bytes() const {
-        return keys_.capacity() + table_.capacity() * sizeof(std::uint32_t) +
+        return keys_.capacity() + table_.capacity() * sizeof(std::uint64_t) +
                parents_.capacity() * sizeof(std::uint32_t) + moves_.capacity() * sizeof(PackedMove) +
                depths_.capacity() * sizeof(std::uint16_t);
     }
 
 private:
-    static constexpr std::uint32_t kEmpty = 0xFFFFFFFFu;
+    // A table entry: the hash's high half as a tag, then the position's index; all ones is free.
+    static constexpr std::uint64_t kFree = ~std::uint64_t{0};
 
     void Grow() {
-        std::vector<std::uint32_t> bigger(table_.size() * 2, kEmpty);
-        for (std::size_t i = 0; i < Size(); ++i) {
-            std::size_t slot = Hash(Key(i), keySize_) & (bigger.size() - 1);
-            while (bigger[slot] != kEmpty) slot = (slot + 1) & (bigger.size() - 1);
-            bigger[slot] = static_cast<std::uint32_t>(i);
+        std::vector<std::uint64_t> bigger(table_.size() * 2, kFree);
+        for (std::uint64_t entry : table_) {
+            if (entry == kFree) continue;
+            std::size_t slot = Hash(Key(static_cast<std::uint32_t>(entry)), keySize_) & (bigger.size() - 1);
+            while (bigger[slot] != kFree) slot = (slot + 1) & (bigger.size() - 1);
+            bigger[slot] = entry;
         }
         table_.swap(bigger);
     }
 
     std::size_t keySize_;
     std::vector<std::uint8_t> keys_;
-    std::vector<std::uint32_t> table_;
+    std::vector<std::uint64_t> table_;
     std::vector<std::uint32_t> parents_;
     std::vector<PackedMove> moves_;
     std::vector<std::uint16_t> depths_;
+};
+
+// Positions waiting to be explored, by moves made plus the estimate of moves still needed;
+// within one total the latest first, which goes deep quickly.
+class Frontier {
+public:
+    void Push(int total, std::uint32_t index, std::uint16_t depth) {
+        if (static_cast<std::size_t>(total) >= buckets_.size())
+            buckets_.resize(static_cast<std::size_t>(total) + 1);
+        buckets_[static_cast<std::size_t>(total)].push_back({index, depth});
+        lowest_ = std::min(lowest_, static_cast<std::size_t>(total));
+    }
+    // False when nothing is left.
+    bool Pop(std::uint32_t& index, std::uint16_t& depth) {
+        while (lowest_ < buckets_.size() && buckets_[lowest_].empty()) ++lowest_;
+        if (lowest_ >= buckets_.size()) return false;
+        index = buckets_[lowest_].back().first;
+        depth = buckets_[lowest_].back().second;
+        buckets_[lowest_].pop_back();
+        return true;
+    }
+    std::size_t Bytes() const {
+        std::size_t bytes = 0;
+        for (const auto& b : buckets_) bytes += b.capacity() * sizeof(b[0]);
+        return bytes;
+    }
+
+private:
+    std::vector<std::vector<std::pair<std::uint32_t, std::uint16_t>>> buckets_;
+    std::size_t lowest_ = 0;
 };
 
 Move Unpack(PackedMove m) {
@@ -107,16 +166,6 @@ std::string Number(double value) {
     while (s.back() == '0') s.pop_back();
     if (s.back() == '.') s.pop_back();
     return s;
-}
-
-std::string Cell(CellIndex c) {
-    // Built by appending: GCC 12's release build warns falsely on a literal + a temporary.
-    std::string text = "(";
-    text += std::to_string(c.x);
-    text += ", ";
-    text += std::to_string(c.y);
-    text += ")";
-    return text;
 }
 
 std::string BusList(const scenes::LevelFile& level, const std::vector<int>& buses) {
@@ -186,6 +235,8 @@ double PlanSeconds(const std::vector<PlanStep>& plan) {
     return seconds;
 }
 
+// A* over the positions: the estimate never counts more moves than are needed and drops by at
+// most one per move, so the first winning move found ends a shortest plan.
 SolveResult Solve(const scenes::LevelFile& level, const SolveOptions& options) {
     using Clock = std::chrono::steady_clock;
     const auto started = Clock::now();
@@ -195,38 +246,50 @@ SolveResult Solve(const scenes::LevelFile& level, const SolveOptions& options) {
     Rules rules(level);
     const int maxMoves = options.maxMoves > 0 ? options.maxMoves : level.moveLimit.value_or(0);
     Visited visited(rules.KeySize());
+    Frontier frontier;
     std::vector<std::uint8_t> key(rules.KeySize());
-    rules.Encode(rules.Start(), key.data());
-    visited.Insert(key.data(), 0, PackedMove{-1, 0, 0}, 0);
+    const Position start = rules.Start();
+    rules.Encode(start, key.data());
+    visited.Insert(key.data(), Visited::kNone, PackedMove{-1, 0, 0}, 0);
+    if (const int stuck = rules.HopelessBus(start); stuck >= 0) {
+        const auto& bus = level.buses[static_cast<std::size_t>(stuck)];
+        result.note = "bus " + std::to_string(stuck) + " (" + std::string(scenes::ColorName(bus.color)) +
+                      ") can never lie against a gate of its colour";
+        result.outcome = Outcome::NoPlan;
+        return result;
+    }
+    frontier.Push(rules.Estimate(start), 0, 0);
 
-    std::vector<Move> moves;
+    auto bytes = [&] { return visited.Bytes() + frontier.Bytes() + rules.CacheBytes(); };
     auto finish = [&](Outcome outcome) {
         result.outcome = outcome;
-        result.states = visited.Size();
         result.seconds = elapsed();
-        result.peakBytes = std::max(result.peakBytes, visited.Bytes() + rules.CacheBytes());
+        result.peakBytes = std::max(result.peakBytes, bytes());
         return result;
     };
-    for (std::size_t head = 0; head < visited.Size(); ++head) {
-        const bool measure = (head & 255) == 0;
-        if (measure) result.peakBytes = std::max(result.peakBytes, visited.Bytes() + rules.CacheBytes());
+    Rules::Successors next;
+    std::uint32_t head = 0;
+    std::uint16_t depth = 0;
+    while (frontier.Pop(head, depth)) {
+        // A position reached again by a shorter way was queued again; this entry is stale.
+        if (depth != visited.Depth(head)) continue;
+        const bool measure = (result.states & 255) == 0;
+        if (measure) result.peakBytes = std::max(result.peakBytes, bytes());
         if (visited.Size() > options.maxStates || (measure && elapsed() > options.maxSeconds)) {
-            {
-                result.note = "gave up after " + std::to_string(visited.Size()) + " states and " +
-                              Number(elapsed()) + " s";
-                return finish(Outcome::GaveUp);
-            }
+            result.note =
+                "gave up after " + std::to_string(result.states) + " states and " + Number(elapsed()) + " s";
+            return finish(Outcome::GaveUp);
         }
-        if (maxMoves > 0 && visited.Depth(head) >= maxMoves) continue;
-        const Position p = rules.Decode(visited.Key(head));
-        rules.Moves(p, moves);
-        for (const Move& move : moves) {
-            Position q = p;
-            const DropReport report = rules.Drop(q, move);
-            if (report.result == DropResult::Race) ++result.races;
-            if (report.result == DropResult::Won) {
-                std::vector<Move> path{move};
-                for (std::size_t i = head; i != 0; i = visited.Parent(i))
+        ++result.states;
+        if (maxMoves > 0 && depth >= maxMoves) continue;
+        rules.Expand(rules.Decode(visited.Key(head)), next);
+        std::size_t k = 0;
+        for (std::size_t m = 0; m < next.moves.size(); ++m) {
+            const DropResult r = next.results[m];
+            if (r == DropResult::Race) ++result.races;
+            if (r == DropResult::Won) {
+                std::vector<Move> path{next.moves[m]};
+                for (std::uint32_t i = head; i != 0; i = visited.Parent(i))
                     path.push_back(Unpack(visited.MoveTo(i)));
                 std::reverse(path.begin(), path.end());
                 result.plan = MakePlan(rules, path);
@@ -240,10 +303,18 @@ SolveResult Solve(const scenes::LevelFile& level, const SolveOptions& options) {
                 }
                 return finish(Outcome::Solved);
             }
-            if (report.result != DropResult::Next) continue;
-            rules.Encode(q, key.data());
-            visited.Insert(key.data(), static_cast<std::uint32_t>(head), Pack(move),
-                           static_cast<std::uint16_t>(visited.Depth(head) + 1));
+            if (r != DropResult::Next) continue;
+            const std::uint8_t* nextKey = next.keys.data() + k * rules.KeySize();
+            const int estimate = next.estimates[k++];
+            if (estimate >= Rules::kHopeless) continue;
+            const auto nextDepth = static_cast<std::uint16_t>(depth + 1);
+            if (maxMoves > 0 && nextDepth + estimate > maxMoves) continue;
+            const auto [index, fresh] = visited.Insert(nextKey, head, Pack(next.moves[m]), nextDepth);
+            if (!fresh) {
+                if (visited.Depth(index) <= nextDepth) continue;
+                visited.Improve(index, head, Pack(next.moves[m]), nextDepth);
+            }
+            frontier.Push(nextDepth + estimate, index, nextDepth);
         }
     }
     result.note = maxMoves > 0 ? "no plan of at most " + std::to_string(maxMoves) + " moves wins"
@@ -265,7 +336,7 @@ std::string RunnerScript(const scenes::LevelFile& level, const SolveResult& resu
         if (step.move.offset == CellIndex(0, 0))
             out << " dropped in place";
         else
-            out << " to " << Cell(step.release);
+            out << " to " << scenes::CellText(step.release);
         if (!r.leaving.empty()) out << "; leaving: " << BusList(level, r.leaving);
         if (!r.unlocked.empty()) out << "; unlocked: " << BusList(level, r.unlocked);
         if (!r.freed.empty()) out << "; let go: " << BusList(level, r.freed);

@@ -1,6 +1,6 @@
-// The level solver: a breadth-first search over the rules of tools/solver/rules.h for the
-// shortest winning order of moves, and the plan written as a script for the headless runner
-// (`drag C R C2 R2 SECONDS` and `wait SECONDS` lines).
+// The level solver: an A* search over the rules of tools/solver/rules.h for the shortest winning
+// order of moves, and the plan written as a script for the headless runner (`drag C R C2 R2
+// SECONDS` and `wait SECONDS` lines).
 #pragma once
 
 #include <cstddef>
@@ -37,7 +37,7 @@ struct PlanStep {
 struct SolveResult {
     Outcome outcome = Outcome::NoPlan;
     std::vector<PlanStep> plan;
-    std::size_t states = 0;     // positions explored
+    std::size_t states = 0;     // positions explored (taken from the frontier and expanded)
     double seconds = 0;         // search time
     std::size_t peakBytes = 0;  // memory held by the search at its largest
     std::size_t races = 0;      // moves refused because timing would decide their outcome

@@ -1,11 +1,14 @@
 // The solver's rules and search on small fixture levels, and its command line.
 #include "tools/solver/solver.h"
 
+#include "support/temp_dir.h"
+
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <nlohmann/json.hpp>
@@ -92,8 +95,7 @@ TEST(Solver, SaysWhenNoOrderOfMovesWins) {
     const auto level = Level(j.dump());
     const auto result = solver::Solve(level);
     EXPECT_EQ(result.outcome, Outcome::NoPlan);
-    EXPECT_EQ(result.note, "no order of moves wins");
-    EXPECT_GT(result.states, 1u);
+    EXPECT_EQ(result.note, "bus 0 (Red) can never lie against a gate of its colour");
 
     const auto bounded = solver::Solve(Level(kTwoBuses), {.maxMoves = 1});
     EXPECT_EQ(bounded.outcome, Outcome::NoPlan);
@@ -130,6 +132,8 @@ TEST(Solver, KeepsTheQueueOrderWhenSlotsAreFew) {
     j["buses"][1]["seats"] = 2;
     const auto blocked = solver::Solve(Level(j.dump()));
     EXPECT_EQ(blocked.outcome, Outcome::NoPlan);
+    EXPECT_EQ(blocked.note, "no order of moves wins");
+    EXPECT_GE(blocked.states, 1u);
     j["slots"] = 2;
     const auto twoSlots = Level(j.dump());
     ExpectPlanWins(twoSlots, solver::Solve(twoSlots));
@@ -393,34 +397,39 @@ std::string ReadFile(const std::string& path) {
     return s.str();
 }
 
-// Runs the solver command on `text`; returns its exit status and fills its output.
-int RunSolver(const std::string& text, std::string& out, std::string& err) {
-    const std::string dir = testing::TempDir();
-    const std::string level = dir + "solver_cli.json";
+// Runs the solver command on `text` written to `level`; returns its exit status and fills its
+// output.
+int RunSolver(const std::string& text, const std::filesystem::path& level, std::string& out,
+              std::string& err) {
     std::ofstream(level) << text;
-    const std::string command = std::string(LUMBROOK_SOLVE) + " " + level + " > " + dir +
-                                "solver_cli.out 2> " + dir + "solver_cli.err";
+    const std::string command = std::string(LUMBROOK_SOLVE) + " " + level.string() + " > " + level.string() +
+                                ".out 2> " + level.string() + ".err";
     const int status = std::system(command.c_str());
-    out = ReadFile(dir + "solver_cli.out");
-    err = ReadFile(dir + "solver_cli.err");
+    out = ReadFile(level.string() + ".out");
+    err = ReadFile(level.string() + ".err");
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
 TEST(SolverCommand, ExitStatusTellsPlanNoPlanAndBadFile) {
+    const auto dir = testing_support::UniqueTempDir("solver_command");
+    std::filesystem::create_directories(dir);
+    const auto level = dir / "level.json";
     std::string out, err;
-    EXPECT_EQ(RunSolver(kTwoBuses, out, err), 0) << err;
+    EXPECT_EQ(RunSolver(kTwoBuses, level, out, err), 0) << err;
     EXPECT_NE(out.find("\ndrag 0 2 1 2 0.55\n"), std::string::npos) << out;
 
     json j = json::parse(kTwoBuses);
     j["buses"][0]["cells"] = {{0, 0}, {0, 1}};
-    EXPECT_EQ(RunSolver(j.dump(), out, err), 1);
-    EXPECT_NE(out.find("no plan: no order of moves wins"), std::string::npos) << out;
+    EXPECT_EQ(RunSolver(j.dump(), level, out, err), 1);
+    EXPECT_NE(out.find("no plan: bus 0 (Red) can never lie against a gate of its colour"), std::string::npos)
+        << out;
 
     j = json::parse(kTwoBuses);
     j["slots"] = 0;
-    EXPECT_EQ(RunSolver(j.dump(), out, err), 2);
-    EXPECT_EQ(err, testing::TempDir() + "solver_cli.json: slots: must be 1 to 7, not 0\n");
+    EXPECT_EQ(RunSolver(j.dump(), level, out, err), 2);
+    EXPECT_EQ(err, level.string() + ": slots: must be 1 to 7, not 0\n");
     EXPECT_EQ(out, "");
+    std::filesystem::remove_all(dir);
 }
 #endif
 
