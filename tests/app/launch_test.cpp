@@ -5,6 +5,8 @@
 
 #include <filesystem>
 #include <sstream>
+#include <string>
+#include <vector>
 
 #include "app/runner.h"
 #include "engine/core/engine.h"
@@ -21,9 +23,11 @@ struct Summary {
     std::string out;
 };
 
-Summary RunGame(const std::filesystem::path& data, const char* seconds) {
+Summary RunGame(const std::filesystem::path& data, std::vector<std::string> extra) {
+    std::vector<std::string> args = {"--data-dir", data.string()};
+    args.insert(args.end(), extra.begin(), extra.end());
     std::string error;
-    auto o = app::ParseRunnerArgs({"--data-dir", data.string(), "--seconds", seconds}, error);
+    auto o = app::ParseRunnerArgs(args, error);
     EXPECT_TRUE(o) << error;
     std::ostringstream out, err;
     int status = o ? app::RunHeadless(*o, out, err) : -1;
@@ -36,7 +40,7 @@ TEST(Launch, TheFirstRunReachesLevelOneAndAWinStartsTheNextRunAtLevelTwo) {
     std::filesystem::remove_all(root);
     const auto data = root / "no" / "folder" / "yet";
 
-    Summary first = RunGame(data, "3");
+    Summary first = RunGame(data, {"--seconds", "3"});
     EXPECT_EQ(first.status, 0);
     EXPECT_NE(first.out.find(R"("scene":2,"sceneName":"Level 1")"), std::string::npos) << first.out;
     EXPECT_TRUE(std::filesystem::exists(data / "prefs.dat"));
@@ -58,7 +62,36 @@ TEST(Launch, TheFirstRunReachesLevelOneAndAWinStartsTheNextRunAtLevelTwo) {
     }
     engine::SetDataFolder({});
 
-    Summary second = RunGame(data, "3");
+    Summary second = RunGame(data, {"--seconds", "3"});
+    EXPECT_EQ(second.status, 0);
+    EXPECT_NE(second.out.find(R"("scene":3,"sceneName":"Level 2")"), std::string::npos) << second.out;
+    std::filesystem::remove_all(root);
+}
+
+// The same, played as a player would: from scene 0 through the loading screen, level 1 won
+// by a script of drags (the solver's plan, after a wait for the loading screen).
+TEST(Launch, AScriptedWinOnTheFirstRunSavesLevelTwoAndTheNextRunStartsThere) {
+    const auto root = testing_support::UniqueTempDir("launch_scripted_win");
+    std::filesystem::remove_all(root);
+    const auto data = root / "data";
+    const std::string script = std::string(LUMBROOK_SOURCE_DIR) + "/tests/app/win_level_01.txt";
+
+    Summary first = RunGame(data, {"--scene", "0", "--script", script});
+    EXPECT_EQ(first.status, 0);
+    // The run closes once the game has answered the win: by then it has loaded level 2.
+    EXPECT_NE(first.out.find(R"("scene":3,"sceneName":"Level 2","result":"won")"), std::string::npos)
+        << first.out;
+
+    ASSERT_TRUE(std::filesystem::exists(data / "prefs.dat"));
+    {
+        engine::World world;
+        auto& store = world.Service<engine::PreferenceStore>();
+        store.Open(data / "prefs.dat");
+        EXPECT_EQ(store.GetInt("current_level_number"), 2);
+        EXPECT_EQ(store.GetInt("fake_level_number"), 2);
+    }
+
+    Summary second = RunGame(data, {"--seconds", "3"});
     EXPECT_EQ(second.status, 0);
     EXPECT_NE(second.out.find(R"("scene":3,"sceneName":"Level 2")"), std::string::npos) << second.out;
     std::filesystem::remove_all(root);

@@ -126,4 +126,13 @@ TEST(FirstScreens, TheLoadingScreenFillsItsBarOverTheDelay) {
     ExpectMatchesReference(p, "loading_screen");
 }
 
+TEST(FirstScreens, TheFirstLevelShowsItsBoardAndTheTutorial) {
+    // 3 s in: the loading screen has gone and level 1 waits for its first drag.
+    Shot shot = TakeShot("level_1", "3");
+    if (shot.skipped) GTEST_SKIP() << "no offscreen GL context here:\n" << shot.output;
+    ASSERT_FALSE(shot.picture.rgba.empty());
+    EXPECT_NE(shot.output.find(R"("scene":2,"sceneName":"Level 1")"), std::string::npos) << shot.output;
+    ExpectMatchesReference(shot.picture, "level_1");
+}
+
 }  // namespace
