@@ -14,16 +14,16 @@ using engine::Vec3;
 using enums::ColorEnum;
 using enums::Direction;
 using tandrel::testing::BoardBuilder;
-using tandrel::testing::BusSpec;
+using tandrel::testing::BusSetup;
 using tandrel::testing::GameTestWorld;
 using tandrel::testing::TestBoard;
 
 constexpr double kFrame = GameTestWorld::kFrame;
 
-BusSpec KeyBus(int x, ColorEnum key = ColorEnum::Red) {
+BusSetup KeyBus(int x, ColorEnum key = ColorEnum::Red) {
     return {.cells = {{x, 0}}, .color = ColorEnum::Blue, .key = key};
 }
-BusSpec LockedBus(int x, ColorEnum lock = ColorEnum::Red) {
+BusSetup LockedBus(int x, ColorEnum lock = ColorEnum::Red) {
     return {.cells = {{x, 0}}, .color = ColorEnum::Green, .lock = lock};
 }
 

@@ -10,7 +10,7 @@ namespace tandrel::game {
 namespace {
 
 using tandrel::testing::BoardBuilder;
-using tandrel::testing::BusSpec;
+using tandrel::testing::BusSetup;
 using tandrel::testing::GameTestWorld;
 using tandrel::testing::TestBoard;
 

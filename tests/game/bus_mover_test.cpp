@@ -18,7 +18,7 @@ using engine::Vec3;
 using enums::ColorEnum;
 using enums::Direction;
 using tandrel::testing::BoardBuilder;
-using tandrel::testing::BusSpec;
+using tandrel::testing::BusSetup;
 using tandrel::testing::GameTestWorld;
 using tandrel::testing::TestBoard;
 using tandrel::testing::TraceRecorder;

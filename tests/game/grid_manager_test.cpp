@@ -15,7 +15,7 @@ namespace {
 using engine::Int2;
 using enums::ColorEnum;
 using tandrel::testing::BoardBuilder;
-using tandrel::testing::BusSpec;
+using tandrel::testing::BusSetup;
 using tandrel::testing::GameTestWorld;
 using tandrel::testing::TestBoard;
 using tandrel::testing::TraceRecorder;

@@ -43,7 +43,7 @@ using engine::Vec2;
 using engine::Vec3;
 
 // One bus to place.
-struct BusSpec {
+struct BusSetup {
     // The board cells it covers; the first is its reference cell.
     std::vector<Int2> cells{{0, 0}};
     enums::Direction direction = enums::Direction::Up;
@@ -113,8 +113,8 @@ public:
         obstacles_.push_back(index);
         return *this;
     }
-    BoardBuilder& AddBus(BusSpec spec) {
-        buses_.push_back(std::move(spec));
+    BoardBuilder& AddBus(BusSetup setup) {
+        buses_.push_back(std::move(setup));
         return *this;
     }
     // The long-lived managers the board talks to: game state, haptics, sound (hold and
@@ -177,7 +177,7 @@ public:
             if (auto* cell = CellAt(b, index)) cell->basePlacable = obstacle;
             b.obstacles.push_back(obstacle);
         }
-        for (const BusSpec& spec : buses_) b.buses.push_back(MakeBus(b, spec));
+        for (const BusSetup& setup : buses_) b.buses.push_back(MakeBus(b, setup));
         if (drag_) BuildDragController(b);
         return b;
     }
@@ -231,8 +231,8 @@ private:
         return go;
     }
 
-    game::Bus* MakeBus(TestBoard& b, const BusSpec& spec) {
-        Int2 ref = spec.cells.front();
+    game::Bus* MakeBus(TestBoard& b, const BusSetup& setup) {
+        Int2 ref = setup.cells.front();
         engine::GameObject* go = engine::CreateGameObject("Bus" + std::to_string(b.buses.size()));
         engine::Transform& t = go->transform();
         t.SetPosition(Vec3(static_cast<float>(ref.x), 0.0f, static_cast<float>(ref.y)));
@@ -241,12 +241,12 @@ private:
         go->SetTag(data::PhysicsLayers::BusTag);
         auto* bus = go->AddComponent<game::Bus>();
         bus->SetCollider(body);
-        bus->_colorEnum = spec.color;
-        bus->_direction = spec.direction;
-        bus->_cellColliderSize = spec.cellColliderSize;
+        bus->_colorEnum = setup.color;
+        bus->_direction = setup.direction;
+        bus->_cellColliderSize = setup.cellColliderSize;
 
         engine::GameObject* tilt = Child("RotationParent", t);
-        tilt->transform().SetRotation(engine::math::Euler(0.0f, Heading(spec.direction), 0.0f));
+        tilt->transform().SetRotation(engine::math::Euler(0.0f, Heading(setup.direction), 0.0f));
         bus->rotationParent = tilt;
         bus->_renderer = Child("Body", tilt->transform())->AddComponent<engine::render::MeshRenderer>();
         bus->_directionSymbolVertical = Child("SymbolVertical", tilt->transform(), false);
@@ -254,8 +254,8 @@ private:
 
         engine::GameObject* cellParent = Child("Cells", t);
         bus->_cellParent = &cellParent->transform();
-        for (std::size_t i = 0; i < spec.cells.size(); ++i) {
-            Int2 index = spec.cells[i];
+        for (std::size_t i = 0; i < setup.cells.size(); ++i) {
+            Int2 index = setup.cells[i];
             engine::GameObject* cellGo = Child("BusCell" + std::to_string(i), cellParent->transform());
             cellGo->SetLayer(data::PhysicsLayers::Bus);
             cellGo->SetTag(data::PhysicsLayers::BusColliderTag);
@@ -269,31 +269,31 @@ private:
             }
         }
 
-        for (int i = 0; i < spec.seats; ++i)
+        for (int i = 0; i < setup.seats; ++i)
             bus->humanGroupTargetPositions.emplace_back(Child("Seat" + std::to_string(i), t, false));
 
-        engine::GameObject* ice = Child("Ice", t, spec.ice > 0);
+        engine::GameObject* ice = Child("Ice", t, setup.ice > 0);
         bus->iceParent = ice;
-        bus->iceCount = spec.ice;
-        bus->iceCountOnStart = spec.ice;
+        bus->iceCount = setup.ice;
+        bus->iceCountOnStart = setup.ice;
         bus->iceCountText = Child("IceCount", ice->transform())
-                                ->AddComponent<engine::render::WorldText>(std::to_string(spec.ice));
+                                ->AddComponent<engine::render::WorldText>(std::to_string(setup.ice));
         bus->iceParticle =
             Child("IceParticle", ice->transform())->AddComponent<engine::render::ParticleEffect>();
         bus->iceParticleFinal =
             Child("IceParticleFinal", ice->transform())->AddComponent<engine::render::ParticleEffect>();
         bus->confettiBlast = Child("Confetti", t)->AddComponent<engine::render::ParticleEffect>();
-        if (spec.ice > 0) b.grid->icedBuses.emplace_back(bus);
+        if (setup.ice > 0) b.grid->icedBuses.emplace_back(bus);
 
-        engine::GameObject* keyGo = Child("Key", t, spec.key.has_value());
+        engine::GameObject* keyGo = Child("Key", t, setup.key.has_value());
         keyGo->transform().SetLocalPosition(Vec3(0.0f, 1.0f, 0.0f));
         auto* key = keyGo->AddComponent<game::BusKey>();
-        key->_isActive = spec.key.has_value();
-        key->_color = spec.key.value_or(enums::ColorEnum::None);
+        key->_isActive = setup.key.has_value();
+        key->_color = setup.key.value_or(enums::ColorEnum::None);
         key->_renderer = keyGo->AddComponent<engine::render::MeshRenderer>();
         bus->busKey = key;
 
-        engine::GameObject* lockGo = Child("Lock", t, spec.lock.has_value());
+        engine::GameObject* lockGo = Child("Lock", t, setup.lock.has_value());
         lockGo->transform().SetLocalPosition(Vec3(0.0f, 1.0f, 0.0f));
         auto* lock = lockGo->AddComponent<game::BusLock>();
         Child("KeyPoint", lockGo->transform());
@@ -302,12 +302,12 @@ private:
         lock->_rotatablePart = &Child("Shackle", lockGo->transform())->transform();
         lock->_rotatablePartOpenHeight = 0.3f;
         lock->_rotatablePartOpenRot = Vec3(0.0f, 0.0f, 30.0f);
-        lock->_isActive = spec.lock.has_value();
-        lock->_color = spec.lock.value_or(enums::ColorEnum::None);
+        lock->_isActive = setup.lock.has_value();
+        lock->_color = setup.lock.value_or(enums::ColorEnum::None);
         bus->busLock = lock;
-        if (spec.lock) b.grid->lockedBuses.emplace_back(bus);
+        if (setup.lock) b.grid->lockedBuses.emplace_back(bus);
 
-        for (int i = 0; i < spec.chains; ++i) {
+        for (int i = 0; i < setup.chains; ++i) {
             engine::GameObject* chainGo = Child("Chain" + std::to_string(i), t);
             chainGo->transform().SetLocalPosition(Vec3(0.0f, 0.5f, 0.0f));
             auto* main = chainGo->AddComponent<engine::physics::Rigidbody>();
@@ -366,7 +366,7 @@ private:
     std::vector<Int2> holes_;
     std::vector<float> slotX_;
     std::vector<Int2> obstacles_;
-    std::vector<BusSpec> buses_;
+    std::vector<BusSetup> buses_;
     int queues_ = 0;
     int gates_ = 0;
     bool managers_ = false;

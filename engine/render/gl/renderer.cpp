@@ -104,17 +104,17 @@ bool Renderer::Init(LoaderFunction loader, std::string& error) {
 }
 
 bool Renderer::BuildPrograms(std::string& error) {
-    struct Spec {
+    struct ProgramSource {
         Program* program;
         const char* vs;
         const char* fs;
     };
-    const Spec specs[] = {{&mesh_, shaders::kMeshVertex, shaders::kMeshFragment},
-                          {&shadow_, shaders::kShadowVertex, shaders::kShadowFragment},
-                          {&quad_[0], shaders::kQuadVertex, shaders::kSpriteFragment},
-                          {&quad_[1], shaders::kQuadVertex, shaders::kTextFragment},
-                          {&quad_[2], shaders::kQuadVertex, shaders::kOutlinedTextFragment}};
-    for (const Spec& s : specs) {
+    const ProgramSource programs[] = {{&mesh_, shaders::kMeshVertex, shaders::kMeshFragment},
+                                      {&shadow_, shaders::kShadowVertex, shaders::kShadowFragment},
+                                      {&quad_[0], shaders::kQuadVertex, shaders::kSpriteFragment},
+                                      {&quad_[1], shaders::kQuadVertex, shaders::kTextFragment},
+                                      {&quad_[2], shaders::kQuadVertex, shaders::kOutlinedTextFragment}};
+    for (const ProgramSource& s : programs) {
         Program& p = *s.program;
         p.id = Link(s.vs, s.fs, error);
         if (!p.id) return false;

@@ -16,37 +16,37 @@ namespace {
 using namespace engine;
 using namespace engine::audio;
 
-struct ClipSpec {
+struct ClipExpectation {
     const char* name;
     float minSeconds, maxSeconds;
 };
 
 // One per sound type.
-const ClipSpec kClips[] = {
+const ClipExpectation kClips[] = {
     {"coin1", 0.1f, 0.3f},        {"coin2", 0.1f, 0.3f},          {"level_completed", 1.0f, 1.4f},
     {"level_failed", 0.5f, 1.2f}, {"sound_setting", 0.02f, 0.1f}, {"bus_hold", 0.08f, 0.25f},
     {"bus_release", 0.1f, 0.3f},  {"bus_run", 0.45f, 0.75f},      {"stickman_sit_glissando", 0.2f, 0.4f},
 };
 
-void PrintTo(const ClipSpec& spec, std::ostream* os) {
-    *os << spec.name;
+void PrintTo(const ClipExpectation& expected, std::ostream* os) {
+    *os << expected.name;
 }
 
-class SoundClip : public ::testing::TestWithParam<ClipSpec> {};
+class SoundClip : public ::testing::TestWithParam<ClipExpectation> {};
 
 TEST_P(SoundClip, LoadsWithItsLengthAndAHealthyLevel) {
-    const ClipSpec& spec = GetParam();
-    const std::filesystem::path path =
-        std::filesystem::path(LUMBROOK_SOURCE_DIR) / "content" / "sounds" / (std::string(spec.name) + ".wav");
+    const ClipExpectation& expected = GetParam();
+    const std::filesystem::path path = std::filesystem::path(LUMBROOK_SOURCE_DIR) / "content" / "sounds" /
+                                       (std::string(expected.name) + ".wav");
     LogRecorder log;
     AudioClipPtr clip = LoadWav(path);
     ASSERT_TRUE(clip) << path;
     EXPECT_EQ(log.Count(LogLevel::Warning), 0);
-    EXPECT_EQ(clip->name, spec.name);
+    EXPECT_EQ(clip->name, expected.name);
     EXPECT_EQ(clip->channels, 1);
     EXPECT_EQ(clip->frequency, 44100);
-    EXPECT_GE(clip->length, spec.minSeconds);
-    EXPECT_LE(clip->length, spec.maxSeconds);
+    EXPECT_GE(clip->length, expected.minSeconds);
+    EXPECT_LE(clip->length, expected.maxSeconds);
     EXPECT_LT(std::filesystem::file_size(path), 128u * 1024u);
 
     int peak = 0;
