@@ -12,6 +12,7 @@
 
 #include "engine/math/math.h"
 #include "engine/render/gl/image_file.h"
+#include "support/reference_picture.h"
 #include "support/temp_dir.h"
 
 namespace {
@@ -73,35 +74,9 @@ std::string ReferencePath(const std::string& name) {
 
 // Within a tolerance: a small mean difference and few pixels that differ a lot.
 void ExpectMatchesReference(const Picture& actual, const std::string& name) {
-    const std::string out = std::string(LUMBROOK_BINARY_DIR) + "/window_" + name + "_actual.png";
-    ASSERT_TRUE(engine::render::gl::WritePng(out, actual.width, actual.height, actual.rgba));
-    const char* update = std::getenv("LUMBROOK_UPDATE_REFERENCES");
-    if (update && std::string(update) == "1") {
-        ASSERT_TRUE(
-            engine::render::gl::WritePng(ReferencePath(name), actual.width, actual.height, actual.rgba));
-        return;
-    }
-    Picture ref;
-    std::string error;
-    ASSERT_TRUE(engine::render::gl::ReadPng(ReferencePath(name), ref.width, ref.height, ref.rgba, error))
-        << error;
-    ASSERT_EQ(ref.width, actual.width);
-    ASSERT_EQ(ref.height, actual.height);
-    std::size_t far = 0;
-    double total = 0;
-    for (std::size_t i = 0; i < ref.rgba.size(); i += 4) {
-        int worst = 0;
-        for (int c = 0; c < 3; ++c) {
-            int d = std::abs(int(ref.rgba[i + c]) - int(actual.rgba[i + c]));
-            total += d;
-            worst = std::max(worst, d);
-        }
-        if (worst > 40) ++far;
-    }
-    const std::size_t pixels = ref.rgba.size() / 4;
-    EXPECT_LT(total / (pixels * 3.0), 1.5) << "mean difference per channel; the picture drawn is " << out;
-    EXPECT_LT(static_cast<double>(far) / pixels, 0.004)
-        << far << " pixels differ a lot; the picture drawn is " << out;
+    testing_support::ExpectMatchesReference(
+        actual.width, actual.height, actual.rgba, ReferencePath(name),
+        std::string(LUMBROOK_BINARY_DIR) + "/window_" + name + "_actual.png");
 }
 
 bool Near(const engine::Color& a, unsigned rgb, float tolerance = 0.08f) {

@@ -12,6 +12,7 @@
 #include "engine/render/gl/image_file.h"
 #include "engine/render/gl/renderer.h"
 #include "engine/render/render.h"
+#include "support/reference_picture.h"
 #include "tests/engine/render/gl/fixture_scene.h"
 
 using namespace engine;
@@ -74,34 +75,9 @@ std::string ReferencePath(const std::string& name) {
 
 // Compares with the reference; LUMBROOK_UPDATE_REFERENCES=1 writes the reference instead.
 void ExpectMatchesReference(const Picture& actual, const std::string& name) {
-    std::string out = std::string(LUMBROOK_BINARY_DIR) + "/render_" + name + "_actual.png";
-    ASSERT_TRUE(gl::WritePng(out, actual.width, actual.height, actual.rgba));
-    const char* update = std::getenv("LUMBROOK_UPDATE_REFERENCES");
-    if (update && std::string(update) == "1") {
-        ASSERT_TRUE(gl::WritePng(ReferencePath(name), actual.width, actual.height, actual.rgba));
-        return;
-    }
-    Picture ref;
-    std::string error;
-    ASSERT_TRUE(gl::ReadPng(ReferencePath(name), ref.width, ref.height, ref.rgba, error)) << error;
-    ASSERT_EQ(ref.width, actual.width);
-    ASSERT_EQ(ref.height, actual.height);
-    std::size_t far = 0;
-    double total = 0;
-    for (std::size_t i = 0; i < ref.rgba.size(); i += 4) {
-        int worst = 0;
-        for (int c = 0; c < 3; ++c) {
-            int d = std::abs(int(ref.rgba[i + c]) - int(actual.rgba[i + c]));
-            total += d;
-            worst = std::max(worst, d);
-        }
-        if (worst > 40) ++far;
-    }
-    std::size_t pixels = ref.rgba.size() / 4;
-    double mean = total / (pixels * 3.0);
-    EXPECT_LT(mean, 1.5) << "mean difference per channel; the picture drawn is " << out;
-    EXPECT_LT(static_cast<double>(far) / pixels, 0.004)
-        << far << " pixels differ a lot; the picture drawn is " << out;
+    testing_support::ExpectMatchesReference(
+        actual.width, actual.height, actual.rgba, ReferencePath(name),
+        std::string(LUMBROOK_BINARY_DIR) + "/render_" + name + "_actual.png");
 }
 
 bool Near(const Color& a, const Color& b, float tolerance) {
