@@ -1,16 +1,13 @@
 // One entry of the wall tables: a wall type and the template of its piece.
 #pragma once
 
-#include <functional>
-
 #include "data/enum_holder.h"
-#include "engine/core/game_object.h"
+#include "engine/core/object_template.h"
 
 namespace tandrel::data {
 
-// An object template: builds one new copy of an authored object under `parent` (none: at the
-// scene's root) and returns it.
-using ObjectTemplate = std::function<engine::GameObject*(engine::Transform* parent)>;
+// The engine's object template: instantiate it for a new copy of the authored object.
+using ObjectTemplate = engine::ObjectTemplate;
 
 struct WallPrefabData {
     enum_holder::WallType wallType = enum_holder::WallType::FourSidesEmpty;
