@@ -3,6 +3,8 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 tools/setup/deps.sh test
+# Sources keep the checked-in format.
+tools/check/format.sh
 jobs="$(nproc)"
 cmake --preset debug >/dev/null
 cmake --build build/debug -j "$jobs"

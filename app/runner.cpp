@@ -35,8 +35,10 @@ bool ParseInt(const std::string& s, I& out) {
 }  // namespace
 
 std::string RunnerUsage() {
-    return "usage: lumbrook-run [--data-dir DIR] [--remote-config FILE] [--scene N | --level N | --level-file FILE]\n"
-           "                    [--script FILE] [--seconds S | --frames N] [--dt SECONDS] [--seed N] [--trace]\n"
+    return "usage: lumbrook-run [--data-dir DIR] [--remote-config FILE] [--scene N | --level N | "
+           "--level-file FILE]\n"
+           "                    [--script FILE] [--seconds S | --frames N] [--dt SECONDS] [--seed N] "
+           "[--trace]\n"
            "                    [--screenshot FILE.png]\n";
 }
 

@@ -162,7 +162,8 @@ void BusMover::OnFingerUp(Vec3 /*screenPosition*/) {
     bus->OnFingerUp();
     if (engine::Trace::Enabled()) {
         engine::Int2 cell = mainGrid ? mainGrid->gridIndex : engine::Int2(-1, -1);
-        engine::Trace::Emit("bus_dropped", {{"bus", bus->gameObject().name()}, {"column", cell.x}, {"row", cell.y}});
+        engine::Trace::Emit("bus_dropped",
+                            {{"bus", bus->gameObject().name()}, {"column", cell.x}, {"row", cell.y}});
     }
     StartTiltReset(bus);
     _currentBus = nullptr;

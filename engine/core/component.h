@@ -85,8 +85,8 @@ private:
     bool started_ = false;
     bool enableCalled_ = false;  // OnEnable ran and OnDisable has not yet
     bool destroyed_ = false;
-    bool inBatch_ = false;       // created inside an open creation batch, not yet awoken
-    int updateSlot_ = -1;        // index in the world's update list, -1 when not listed
+    bool inBatch_ = false;  // created inside an open creation batch, not yet awoken
+    int updateSlot_ = -1;   // index in the world's update list, -1 when not listed
 };
 
 // Base class of game behaviours (the name the game code derives from).

@@ -6,8 +6,12 @@ namespace engine {
 
 Component::~Component() = default;
 
-Transform& Component::transform() const { return gameObject_->transform(); }
-const std::string& Component::tag() const { return gameObject_->tag(); }
+Transform& Component::transform() const {
+    return gameObject_->transform();
+}
+const std::string& Component::tag() const {
+    return gameObject_->tag();
+}
 
 bool Component::isActiveAndEnabled() const {
     return enabled_ && !destroyed_ && gameObject_->activeInHierarchy();
@@ -65,7 +69,9 @@ void GameObject::RefreshActive(bool parentActive) {
     for (auto* c : children) c->gameObject().RefreshActive(now);
 }
 
-GameObject* GameObject::Find(const std::string& name) { return World::Current().Find(name); }
+GameObject* GameObject::Find(const std::string& name) {
+    return World::Current().Find(name);
+}
 
 GameObject* CreateGameObject(std::string name, Transform* parent) {
     return World::Current().CreateGameObject(std::move(name), parent);
@@ -73,6 +79,8 @@ GameObject* CreateGameObject(std::string name, Transform* parent) {
 void Destroy(Object* target) {
     if (target) World::Current().Destroy(target);
 }
-void DontDestroyOnLoad(GameObject* go) { World::Current().DontDestroyOnLoad(go); }
+void DontDestroyOnLoad(GameObject* go) {
+    World::Current().DontDestroyOnLoad(go);
+}
 
 }  // namespace engine

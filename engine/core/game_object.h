@@ -129,7 +129,9 @@ GameObject* CreateGameObject(std::string name, Transform* parent = nullptr);
 // Requests destruction at the end of the frame (of an object and its children, or of a
 // single component).
 void Destroy(Object* target);
-inline void Destroy(const Ref<GameObject>& r) { Destroy(r.Get()); }
+inline void Destroy(const Ref<GameObject>& r) {
+    Destroy(r.Get());
+}
 // Moves a root object (and its children) out of the scene so it survives scene loads.
 void DontDestroyOnLoad(GameObject* go);
 

@@ -21,16 +21,25 @@ LogState& State() {
 
 const char* ToString(LogLevel level) {
     switch (level) {
-        case LogLevel::Info: return "info";
-        case LogLevel::Warning: return "warning";
-        case LogLevel::Error: return "error";
+        case LogLevel::Info:
+            return "info";
+        case LogLevel::Warning:
+            return "warning";
+        case LogLevel::Error:
+            return "error";
     }
     return "?";
 }
 
-void Log::Info(std::string_view text) { Write(LogLevel::Info, text); }
-void Log::Warning(std::string_view text) { Write(LogLevel::Warning, text); }
-void Log::Error(std::string_view text) { Write(LogLevel::Error, text); }
+void Log::Info(std::string_view text) {
+    Write(LogLevel::Info, text);
+}
+void Log::Warning(std::string_view text) {
+    Write(LogLevel::Warning, text);
+}
+void Log::Error(std::string_view text) {
+    Write(LogLevel::Error, text);
+}
 
 void Log::Write(LogLevel level, std::string_view text) {
     auto& st = State();
@@ -49,14 +58,22 @@ int Log::AddSink(Sink sink) {
     st.sinks.emplace(id, std::move(sink));
     return id;
 }
-void Log::RemoveSink(int id) { State().sinks.erase(id); }
-void Log::SetConsoleLevel(LogLevel level) { State().consoleLevel = level; }
-void Log::SetConsoleEnabled(bool enabled) { State().consoleEnabled = enabled; }
+void Log::RemoveSink(int id) {
+    State().sinks.erase(id);
+}
+void Log::SetConsoleLevel(LogLevel level) {
+    State().consoleLevel = level;
+}
+void Log::SetConsoleEnabled(bool enabled) {
+    State().consoleEnabled = enabled;
+}
 
 LogRecorder::LogRecorder() {
     sink_ = Log::AddSink([this](const LogEntry& e) { entries_.push_back(e); });
 }
-LogRecorder::~LogRecorder() { Log::RemoveSink(sink_); }
+LogRecorder::~LogRecorder() {
+    Log::RemoveSink(sink_);
+}
 
 bool LogRecorder::Contains(std::string_view fragment) const {
     for (auto& e : entries_)

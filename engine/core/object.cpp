@@ -10,8 +10,12 @@ std::uint64_t g_nextToken = 1;
 
 Object::Object() : control_(std::make_shared<detail::ControlBlock>()), id_(g_nextId++) {}
 
-Object::~Object() { control_->alive = false; }
+Object::~Object() {
+    control_->alive = false;
+}
 
-std::uint64_t detail::NextListenerToken() { return g_nextToken++; }
+std::uint64_t detail::NextListenerToken() {
+    return g_nextToken++;
+}
 
 }  // namespace engine

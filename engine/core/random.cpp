@@ -6,7 +6,9 @@ namespace {
 std::uint64_t g_state = 0x9E3779B97F4A7C15ull;
 }  // namespace
 
-void Random::Seed(std::uint64_t seed) { g_state = seed; }
+void Random::Seed(std::uint64_t seed) {
+    g_state = seed;
+}
 
 std::uint64_t Random::NextBits() {
     std::uint64_t z = (g_state += 0x9E3779B97F4A7C15ull);
@@ -15,9 +17,13 @@ std::uint64_t Random::NextBits() {
     return z ^ (z >> 31);
 }
 
-float Random::Value() { return static_cast<float>(NextBits() >> 40) / static_cast<float>((1u << 24) - 1); }
+float Random::Value() {
+    return static_cast<float>(NextBits() >> 40) / static_cast<float>((1u << 24) - 1);
+}
 
-float Random::Range(float min, float max) { return min + (max - min) * Value(); }
+float Random::Range(float min, float max) {
+    return min + (max - min) * Value();
+}
 
 int Random::Range(int min, int maxExclusive) {
     if (maxExclusive <= min) return min;

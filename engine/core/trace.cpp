@@ -15,18 +15,32 @@ Trace::Sink& TheSink() {
 }
 }  // namespace
 
-void Trace::SetSink(Sink sink) { TheSink() = std::move(sink); }
-bool Trace::Enabled() { return static_cast<bool>(TheSink()); }
+void Trace::SetSink(Sink sink) {
+    TheSink() = std::move(sink);
+}
+bool Trace::Enabled() {
+    return static_cast<bool>(TheSink());
+}
 
 std::string JsonQuote(std::string_view text) {
     std::string out = "\"";
     for (unsigned char c : text) {
         switch (c) {
-            case '"': out += "\\\""; break;
-            case '\\': out += "\\\\"; break;
-            case '\n': out += "\\n"; break;
-            case '\r': out += "\\r"; break;
-            case '\t': out += "\\t"; break;
+            case '"':
+                out += "\\\"";
+                break;
+            case '\\':
+                out += "\\\\";
+                break;
+            case '\n':
+                out += "\\n";
+                break;
+            case '\r':
+                out += "\\r";
+                break;
+            case '\t':
+                out += "\\t";
+                break;
             default:
                 if (c < 0x20) {
                     char buf[8];

@@ -129,9 +129,15 @@ void World::RunUpdates(int which) {
         Component* c = updateList_[i];
         if (!c || !c->started_) continue;
         switch (which) {
-            case 0: c->FixedUpdate(); break;
-            case 1: c->Update(); break;
-            default: c->LateUpdate(); break;
+            case 0:
+                c->FixedUpdate();
+                break;
+            case 1:
+                c->Update();
+                break;
+            default:
+                c->LateUpdate();
+                break;
         }
     }
     if (updateListHoles_) CompactUpdateList();
@@ -196,7 +202,9 @@ void World::RefreshComponent(Component* c) {
     }
 }
 
-void World::BeginCreationBatch() { ++batchDepth_; }
+void World::BeginCreationBatch() {
+    ++batchDepth_;
+}
 
 void World::EndCreationBatch() {
     ENGINE_ASSERT(batchDepth_ > 0, "EndCreationBatch without BeginCreationBatch");
@@ -364,12 +372,15 @@ GameObject* World::Find(const std::string& name) const {
 // ---------------------------------------------------------------------------------------
 // Scenes
 
-void World::SetBuildTable(std::vector<SceneEntry> table) { buildTable_ = std::move(table); }
+void World::SetBuildTable(std::vector<SceneEntry> table) {
+    buildTable_ = std::move(table);
+}
 
 void World::LoadScene(int buildIndex) {
     if (buildIndex < 0 || buildIndex >= SceneCountInBuildSettings()) {
-        Log::Error("LoadScene: build index " + std::to_string(buildIndex) + " is outside the build table (0.." +
-                   std::to_string(SceneCountInBuildSettings() - 1) + "); nothing is loaded");
+        Log::Error("LoadScene: build index " + std::to_string(buildIndex) +
+                   " is outside the build table (0.." + std::to_string(SceneCountInBuildSettings() - 1) +
+                   "); nothing is loaded");
         return;
     }
     pendingScene_ = buildIndex;
@@ -416,7 +427,8 @@ void World::PerformSceneLoad(int index) {
     activeScene_ = Scene{index, buildTable_[static_cast<std::size_t>(index)].name};
     levelLoadTime_ = time_.time;
     BeginCreationBatch();
-    if (buildTable_[static_cast<std::size_t>(index)].build) buildTable_[static_cast<std::size_t>(index)].build();
+    if (buildTable_[static_cast<std::size_t>(index)].build)
+        buildTable_[static_cast<std::size_t>(index)].build();
     EndCreationBatch();
     sceneLoaded.Invoke(activeScene_);
 }

@@ -5,7 +5,9 @@
 
 namespace engine::math {
 
-Quat AngleAxis(float degrees, const Vec3& axis) { return glm::angleAxis(degrees * kDeg2Rad, glm::normalize(axis)); }
+Quat AngleAxis(float degrees, const Vec3& axis) {
+    return glm::angleAxis(degrees * kDeg2Rad, glm::normalize(axis));
+}
 
 Quat Euler(const Vec3& d) {
     Quat qx = glm::angleAxis(d.x * kDeg2Rad, Vec3(1, 0, 0));
@@ -80,15 +82,19 @@ Quat SlerpUnclamped(const Quat& a, const Quat& bIn, float t) {
         b = -b;
         cosTheta = -cosTheta;
     }
-    if (cosTheta > 1.0f - 1e-6f) return glm::normalize(Quat(glm::mix(a.w, b.w, t), glm::mix(a.x, b.x, t),
-                                                            glm::mix(a.y, b.y, t), glm::mix(a.z, b.z, t)));
+    if (cosTheta > 1.0f - 1e-6f)
+        return glm::normalize(
+            Quat(glm::mix(a.w, b.w, t), glm::mix(a.x, b.x, t), glm::mix(a.y, b.y, t), glm::mix(a.z, b.z, t)));
     float angle = std::acos(cosTheta);
     float s = std::sin(angle);
     float wa = std::sin((1 - t) * angle) / s, wb = std::sin(t * angle) / s;
-    return glm::normalize(Quat(a.w * wa + b.w * wb, a.x * wa + b.x * wb, a.y * wa + b.y * wb, a.z * wa + b.z * wb));
+    return glm::normalize(
+        Quat(a.w * wa + b.w * wb, a.x * wa + b.x * wb, a.y * wa + b.y * wb, a.z * wa + b.z * wb));
 }
 
-Quat Slerp(const Quat& a, const Quat& b, float t) { return SlerpUnclamped(a, b, Clamp01(t)); }
+Quat Slerp(const Quat& a, const Quat& b, float t) {
+    return SlerpUnclamped(a, b, Clamp01(t));
+}
 
 Quat RotateTowards(const Quat& from, const Quat& to, float maxDegrees) {
     float angle = Angle(from, to);
@@ -146,7 +152,8 @@ Vec3 SmoothDamp(const Vec3& current, const Vec3& targetIn, Vec3& velocity, float
     return output;
 }
 
-float SmoothDampAngle(float current, float target, float& velocity, float smoothTime, float maxSpeed, float dt) {
+float SmoothDampAngle(float current, float target, float& velocity, float smoothTime, float maxSpeed,
+                      float dt) {
     target = current + DeltaAngle(current, target);
     return SmoothDamp(current, target, velocity, smoothTime, maxSpeed, dt);
 }
@@ -155,8 +162,12 @@ bool Approximately(float a, float b) {
     return std::fabs(b - a) < std::max(1e-6f * std::max(std::fabs(a), std::fabs(b)), kEpsilon * 8.0f);
 }
 
-bool ApproxEqual(const Vec3& a, const Vec3& b, float tolerance) { return glm::length(a - b) <= tolerance; }
-bool ApproxEqual(const Quat& a, const Quat& b, float toleranceDegrees) { return Angle(a, b) <= toleranceDegrees; }
+bool ApproxEqual(const Vec3& a, const Vec3& b, float tolerance) {
+    return glm::length(a - b) <= tolerance;
+}
+bool ApproxEqual(const Quat& a, const Quat& b, float toleranceDegrees) {
+    return Angle(a, b) <= toleranceDegrees;
+}
 
 float RoundHalfToEven(float v) {
     float f = std::floor(v);
@@ -165,9 +176,15 @@ float RoundHalfToEven(float v) {
     if (diff < 0.5f) return f;
     return std::fmod(f, 2.0f) == 0.0f ? f : f + 1.0f;
 }
-int RoundToInt(float v) { return static_cast<int>(RoundHalfToEven(v)); }
-int FloorToInt(float v) { return static_cast<int>(std::floor(v)); }
-int CeilToInt(float v) { return static_cast<int>(std::ceil(v)); }
+int RoundToInt(float v) {
+    return static_cast<int>(RoundHalfToEven(v));
+}
+int FloorToInt(float v) {
+    return static_cast<int>(std::floor(v));
+}
+int CeilToInt(float v) {
+    return static_cast<int>(std::ceil(v));
+}
 
 float DeltaAngle(float current, float target) {
     float d = Repeat(target - current, 360.0f);
@@ -190,7 +207,9 @@ Vec3 MoveTowards(const Vec3& current, const Vec3& target, float maxDistance) {
 Color LerpUnclamped(const Color& a, const Color& b, float t) {
     return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, a.a + (b.a - a.a) * t};
 }
-Color Lerp(const Color& a, const Color& b, float t) { return LerpUnclamped(a, b, Clamp01(t)); }
+Color Lerp(const Color& a, const Color& b, float t) {
+    return LerpUnclamped(a, b, Clamp01(t));
+}
 
 Mat4 TRS(const Vec3& p, const Quat& r, const Vec3& s) {
     Mat4 m = glm::mat4_cast(r);

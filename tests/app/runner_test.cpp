@@ -31,8 +31,9 @@ TEST(Runner, BadArgumentsAreRefusedWithAMessage) {
 
 TEST(Runner, RunsTheBootSceneAndPrintsTheSummary) {
     std::string error;
-    auto o = app::ParseRunnerArgs(
-        {"--frames", "30", "--dt", "0.02", "--data-dir", testing_support::UniqueTempDir("runner_summary").string()}, error);
+    auto o = app::ParseRunnerArgs({"--frames", "30", "--dt", "0.02", "--data-dir",
+                                   testing_support::UniqueTempDir("runner_summary").string()},
+                                  error);
     ASSERT_TRUE(o) << error;
     std::ostringstream out, err;
     EXPECT_EQ(app::RunHeadless(*o, out, err), 0) << err.str();
@@ -54,7 +55,8 @@ TEST(Runner, SceneOutsideTheTableIsARunFailure) {
 
 TEST(Runner, TraceShowsTheSceneLoad) {
     std::string error;
-    auto o = app::ParseRunnerArgs({"--trace", "--data-dir", testing_support::UniqueTempDir("runner_trace").string()}, error);
+    auto o = app::ParseRunnerArgs(
+        {"--trace", "--data-dir", testing_support::UniqueTempDir("runner_trace").string()}, error);
     ASSERT_TRUE(o);
     std::ostringstream out, err;
     ASSERT_EQ(app::RunHeadless(*o, out, err), 0);

@@ -15,8 +15,8 @@
 #include "engine/core/engine.h"
 #include "engine/core/trace.h"
 #include "engine/prefs/data_folder.h"
-#include "support/test_world.h"
 #include "support/temp_dir.h"
+#include "support/test_world.h"
 
 namespace tandrel::testing {
 

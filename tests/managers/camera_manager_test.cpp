@@ -75,7 +75,7 @@ TEST(CameraManager, WinPlaysEveryEffectOnceOneSecondLater) {
 TEST(CameraManager, LossAndRestartPlayNothing) {
     for (bool restart : {false, true}) {
         Rig r;
-            if (restart)
+        if (restart)
             r.game->RestartLevel();
         else
             r.game->FailLevel(LevelFailType::NoSpaceLeft);

@@ -189,9 +189,8 @@ TEST(WavLoader, NeverReadsOutsideDamagedBytes) {
 
 // A scratch folder per test, removed afterwards.
 struct ScratchDir {
-    std::filesystem::path path =
-        testing_support::UniqueTempDir(std::string("lumbrook_wav_") +
-                                       ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    std::filesystem::path path = testing_support::UniqueTempDir(
+        std::string("lumbrook_wav_") + ::testing::UnitTest::GetInstance()->current_test_info()->name());
     ScratchDir() { std::filesystem::create_directories(path); }
     ~ScratchDir() { std::filesystem::remove_all(path); }
     std::filesystem::path Write(const char* name, const Bytes& bytes) const {
