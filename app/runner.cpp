@@ -9,6 +9,7 @@
 #include "app/play_script.h"
 #include "app/play_watch.h"
 #include "economy/remote_config.h"
+#include "engine/core/charconv_compat.h"
 #include "engine/core/engine.h"
 #include "engine/core/trace.h"
 #include "engine/prefs/data_folder.h"
@@ -22,14 +23,14 @@ namespace {
 bool ParseDouble(const std::string& s, double& out) {
     const char* b = s.data();
     const char* e = b + s.size();
-    auto r = std::from_chars(b, e, out);
+    auto r = engine::compat::from_chars(b, e, out);
     return r.ec == std::errc() && r.ptr == e;
 }
 template <class I>
 bool ParseInt(const std::string& s, I& out) {
     const char* b = s.data();
     const char* e = b + s.size();
-    auto r = std::from_chars(b, e, out);
+    auto r = engine::compat::from_chars(b, e, out);
     return r.ec == std::errc() && r.ptr == e;
 }
 }  // namespace

@@ -7,6 +7,7 @@
 
 #include <stb_truetype.h>
 
+#include "engine/core/content_folder.h"
 #include "engine/render/gl/sprites.h"
 
 namespace engine::render::gl {
@@ -54,13 +55,10 @@ char32_t NextCodepoint(std::string_view s, std::size_t& i) {
 
 bool FontAtlas::FindDefaultFonts(std::string& regular, std::string& bold) {
     namespace fs = std::filesystem;
-    const char* folders[] = {
-#ifdef LUMBROOK_CONTENT_DIR
-        LUMBROOK_CONTENT_DIR "/fonts",
-#endif
-        "content/fonts", "/usr/share/fonts/truetype/dejavu"};
-    for (const char* folder : folders) {
-        fs::path r = fs::path(folder) / "DejaVuSans.ttf", b = fs::path(folder) / "DejaVuSans-Bold.ttf";
+    const fs::path folders[] = {ContentFolder() / "fonts", "content/fonts",
+                                "/usr/share/fonts/truetype/dejavu"};
+    for (const fs::path& folder : folders) {
+        fs::path r = folder / "DejaVuSans.ttf", b = folder / "DejaVuSans-Bold.ttf";
         std::error_code ec;
         if (fs::exists(r, ec) && fs::exists(b, ec)) {
             regular = r.string();
