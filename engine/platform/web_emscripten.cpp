@@ -59,7 +59,10 @@ void UnlockAudio() {
         if (typeof AL != 'undefined' && AL.contexts) {
             for (var id in AL.contexts) {
                 var c = AL.contexts[id];
-                if (c && c.audioCtx && c.audioCtx.state != 'running') c.audioCtx.resume();
+                if (c && c.audioCtx) {
+                    c.audioCtx.resume().then(
+                        function() { console.info('Audio: the sound device is running'); });
+                }
             }
         }
     });

@@ -27,9 +27,11 @@ class Trace {
   constructor(page) {
     this.events = [];
     this.waiters = [];
+    this.lines = [];  // the page's other console lines
     page.on('console', (m) => {
       const text = m.text();
       if (!text.startsWith('{"event"')) {
+        this.lines.push(text);
         if (m.type() === 'error' || m.type() === 'warning') console.log(`  page ${m.type()}: ${text}`);
         return;
       }
@@ -77,6 +79,17 @@ async function drag(page, cdp, from, to, seconds) {
   await touch('touchEnd', p);
 }
 
+// Counts the page's vibration requests, and lets a test make IndexedDB refuse transactions.
+function recordVibrationAndFailStorageOnDemand() {
+  window.__vibrations = 0;
+  navigator.vibrate = () => { window.__vibrations++; return true; };
+  const transaction = IDBDatabase.prototype.transaction;
+  IDBDatabase.prototype.transaction = function (...args) {
+    if (window.__failStorage) throw new DOMException('refused by the test', 'QuotaExceededError');
+    return transaction.apply(this, args);
+  };
+}
+
 const { server, url } = await serve(site);
 const browser = await chromium.launch({
   executablePath: process.env.LUMBROOK_CHROMIUM || '/usr/bin/chromium',
@@ -89,6 +102,7 @@ try {
   const context = await browser.newContext({
     viewport: { width: 540, height: 960 }, deviceScaleFactor: 1, isMobile: true, hasTouch: true,
   });
+  await context.addInitScript(recordVibrationAndFailStorageOnDemand);
   const page = await context.newPage();
   const cdp = await context.newCDPSession(page);
   const trace = new Trace(page);
@@ -134,6 +148,22 @@ try {
           `${trace.events.slice(from).filter((e) => e.event === 'bus_left_gate').length} buses left`);
     const saved = await trace.wait(savedToStorage, 10, trace.events.indexOf(level2));
     check(saved !== null, 'the progress is written to the browser storage');
+    check(trace.lines.includes('Audio: the sound device is running'), 'the first touch starts the sound');
+    const vibrations = await page.evaluate(() => window.__vibrations);
+    check(vibrations > 0, 'the haptics reach navigator.vibrate', `${vibrations} requests`);
+
+    // Storage that refuses: the failure is logged, never reported as saved, and tried again.
+    await page.evaluate(() => { window.__failStorage = true; });
+    const refusedFrom = trace.events.length;
+    await page.evaluate(() => window.dispatchEvent(new Event('pagehide')));
+    const refused = await trace.wait((e) => e.event === 'log' && e.text.includes('could not be written'), 10,
+                                     refusedFrom);
+    await page.waitForTimeout(2500);
+    const savedWhileRefused = trace.events.slice(refusedFrom).some(savedToStorage);
+    await page.evaluate(() => { window.__failStorage = false; });
+    const retried = await trace.wait(savedToStorage, 10, refusedFrom);
+    check(refused !== null && !savedWhileRefused && retried !== null,
+          'a refused storage write is logged, not reported as saved, and written on a later try');
 
     // A reload continues where the player left off.
     const before = trace.events.length;

@@ -111,12 +111,23 @@ for level in "${levels[@]}"; do
   fi
 done
 export runner plans web
+# Each closing line is kept while its level, its plan and its runner stay as they were; every
+# run starts from an empty data folder.
 # shellcheck disable=SC2016
-printf '%s\0' "${levels[@]}" | xargs -0 -n 1 -P "$jobs" sh -c '
+printf '%s\0' "${levels[@]}" | xargs -0 -n 1 -P "$jobs" bash -c '
   name=$(basename "${0%.json}")
-  "$runner" --level-file "$0" --script "$plans/$name.play" --data-dir "$plans/$name.native" | tail -n 1 >"$plans/$name.native.out"
-  node --no-experimental-fetch "$web/app/lumbrook-run.js" --level-file "$0" --script "$plans/$name.play" \
-    --data-dir "$plans/$name.node" | tail -n 1 >"$plans/$name.node.out"'
+  play() {  # KIND BINARY COMMAND...
+    local kind=$1 binary=$2 out="$plans/$name.$1.out"
+    shift 2
+    if [[ -s "$out" && ! "$0" -nt "$out" && ! "$plans/$name.play" -nt "$out" && ! "$binary" -nt "$out" ]]; then
+      return
+    fi
+    rm -rf "${plans:?}/$name.$kind"
+    "$@" --level-file "$0" --script "$plans/$name.play" --data-dir "$plans/$name.$kind" | tail -n 1 >"$out.tmp"
+    mv "$out.tmp" "$out"
+  }
+  play native "$runner" "$runner"
+  play node "$web/app/lumbrook-run.wasm" node --no-experimental-fetch "$web/app/lumbrook-run.js"'
 same=0
 for level in "${levels[@]}"; do
   name="$(basename "${level%.json}")"
