@@ -12,7 +12,6 @@
 #include "engine/render/camera.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_system.h"
-#include "managers/game_manager.h"
 #include "managers/input_manager.h"
 #include "scenes/level_scene.h"
 
@@ -44,11 +43,10 @@ engine::Vec2 Flat(const engine::Vec3& v) {
     return {v.x, v.y};
 }
 
-// A level is in play: its input and camera are there and the game is in play.
+// A level scene is up: its input and camera are there. The game state is not asked, so a
+// script can still touch the board after the level has ended (a tap after a loss).
 bool LevelInPlay() {
-    const auto* game = tandrel::managers::GameManager::Instance();
-    return game && game->CurrentGameState() == tandrel::managers::GameState::Gameplay &&
-           tandrel::managers::InputManager::Instance() && engine::render::Camera::main();
+    return tandrel::managers::InputManager::Instance() && engine::render::Camera::main();
 }
 
 bool IsWithin(const engine::GameObject* go, const engine::GameObject* root) {
