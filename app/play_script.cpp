@@ -6,6 +6,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "engine/core/file_read.h"
 #include "engine/core/input.h"
 #include "engine/core/log.h"
 #include "engine/render/camera.h"
@@ -91,14 +92,13 @@ std::optional<std::vector<PlayCommand>> ParsePlayScript(std::string_view text, c
 }
 
 std::optional<std::vector<PlayCommand>> LoadPlayScript(const std::string& path, std::string& error) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        error = path + ": cannot be read";
+    // A script of a few thousand lines is long; a file far beyond that is no script.
+    engine::FileReadResult file = engine::ReadFileCapped(path, engine::kMiB);
+    if (!file) {
+        error = path + ": " + file.reason;
         return std::nullopt;
     }
-    std::ostringstream text;
-    text << in.rdbuf();
-    return ParsePlayScript(text.str(), path, error);
+    return ParsePlayScript(file.data, path, error);
 }
 
 void ScriptPlayer::Begin(const PlayCommand& c, double dt) {
