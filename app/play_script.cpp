@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "engine/core/file_read.h"
 #include "engine/core/input.h"
 #include "engine/core/trace.h"
 #include "engine/render/camera.h"
@@ -160,14 +161,13 @@ std::optional<std::vector<PlayCommand>> ParsePlayScript(std::string_view text, c
 }
 
 std::optional<std::vector<PlayCommand>> LoadPlayScript(const std::string& path, std::string& error) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        error = path + ": cannot be read";
+    // A script of a few thousand lines is long; a file far beyond that is no script.
+    engine::FileReadResult file = engine::ReadFileCapped(path, engine::kMiB);
+    if (!file) {
+        error = path + ": " + file.reason;
         return std::nullopt;
     }
-    std::ostringstream text;
-    text << in.rdbuf();
-    return ParsePlayScript(text.str(), path, error);
+    return ParsePlayScript(file.data, path, error);
 }
 
 ScriptPlayer::ScriptPlayer(std::vector<PlayCommand> commands, FieldReader fields)
