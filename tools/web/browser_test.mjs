@@ -112,11 +112,13 @@ try {
   await page.goto(url + '?trace');
   const level1 = await trace.wait(sceneLoaded(2), 60);
   if (check(level1 !== null, 'a fresh start reaches level 1')) {
-    const at = (index) => ((trace.events.find(sceneLoaded(index)).at - start) / 1000).toFixed(2);
-    const seconds = (level1.at - start) / 1000;
-    console.log(`  boot scene at ${at(0)} s, loading scene at ${at(1)} s, level 1 at ${at(2)} s after the ` +
-                `page was asked for: ${(seconds - kLoadingDelay).toFixed(2)} s besides the loading delay ` +
-                `(budget 1 s)`);
+    // Figures, not checks: a loaded machine makes them vary.
+    const at = (index) => (trace.events.find(sceneLoaded(index)).at - start) / 1000;
+    console.log(`  figures: boot scene ${at(0).toFixed(2)} s after the page was asked for (download, ` +
+                `start, WebGL and the renderer's atlases); level 1 shown ${at(2).toFixed(2)} s, that is ` +
+                `${(at(2) - at(1) - kLoadingDelay).toFixed(2)} s after the loading screen's ` +
+                `${kLoadingDelay} s (budget 1 s) and ${(at(2) - kLoadingDelay).toFixed(2)} s besides the delay ` +
+                `from the request`);
   }
 
   // The level's first moments, pictured like the desktop's reference (3 s into the game).
