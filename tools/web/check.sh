@@ -142,6 +142,19 @@ for level in "${levels[@]}"; do
 done
 echo "web check: $same of ${#levels[@]} shipped levels won under node with the native runner's closing line"
 
+# A damaged level file is reported, not an abort: exceptions work in the browser build.
+printf '{"grid": [1, 2' >"$plans/damaged.json"
+set +e
+damaged="$(node --no-experimental-fetch "$web/app/lumbrook-run.js" --level-file "$plans/damaged.json" 2>&1)"
+status=$?
+set -e
+if [[ $status -ne 2 || "$damaged" != *"not valid JSON"* ]]; then
+  failed=1
+  echo "web check: a damaged level file under node gave status $status: $damaged" >&2
+else
+  echo "web check: a damaged level file under node is reported (status 2)"
+fi
+
 # --- 4. the page in Chromium ---------------------------------------------------------------
 npm_dir="$web/npm"
 mkdir -p "$npm_dir"
