@@ -4,7 +4,8 @@
 set -euo pipefail
 
 packages=(build-essential cmake pkg-config libglm-dev nlohmann-json3-dev libsdl2-dev libstb-dev
-          libopenal-dev fonts-dejavu-core libegl-dev libgles-dev libegl-mesa0 libgl1-mesa-dri)
+          libopenal-dev fonts-dejavu-core fonts-quicksand fonts-material-design-icons-iconfont
+          libegl-dev libgles-dev libegl-mesa0 libgl1-mesa-dri)
 mode="${1:-build}"
 if [[ "$mode" == "web" || "$mode" == "test" ]]; then
   # The browser build: the compiler, node for its links and for serving, the font subsetter.
