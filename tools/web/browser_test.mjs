@@ -148,7 +148,9 @@ try {
     const level2 = await trace.wait(sceneLoaded(3), 20, from);
     check(level2 !== null, 'touch drags send the buses through their gates, win level 1 and go on to level 2',
           `${trace.events.slice(from).filter((e) => e.event === 'bus_left_gate').length} buses left`);
-    const saved = await trace.wait(savedToStorage, 10, trace.events.indexOf(level2));
+    // Written once the last bus has left (the progress may be saved before the next level loads).
+    const lastBus = trace.events.findLastIndex((e) => e.event === 'bus_left_gate');
+    const saved = await trace.wait(savedToStorage, 10, lastBus);
     check(saved !== null, 'the progress is written to the browser storage');
     check(trace.lines.includes('Audio: the sound device is running'), 'the first touch starts the sound');
     const vibrations = await page.evaluate(() => window.__vibrations);
