@@ -1,6 +1,7 @@
 #include "scenes/loading_scene.h"
 
 #include "scenes/game_canvas.h"
+#include "scenes/level_limits.h"
 
 namespace scenes {
 
@@ -8,6 +9,7 @@ void BuildLoadingScene() {
     // The canvas outlives the scene (its registry keeps it); a second visit makes a copy that
     // the registry's single-instance rule removes again.
     engine::Instantiate(GameCanvasTemplate());
+    BuildLivesManagers();
 }
 
 }  // namespace scenes
