@@ -7,6 +7,8 @@ packages=(build-essential cmake pkg-config libglm-dev nlohmann-json3-dev libsdl2
           libopenal-dev fonts-dejavu-core libegl-dev libgles-dev libegl-mesa0 libgl1-mesa-dri)
 if [[ "${1:-build}" == "test" ]]; then
   packages+=(libgtest-dev libgmock-dev libbenchmark-dev emscripten nodejs clang-format)
+  # The fuzz targets: clang with libFuzzer and its sanitizer runtimes.
+  packages+=(clang libclang-rt-14-dev)
 fi
 
 missing=()
