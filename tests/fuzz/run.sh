@@ -12,11 +12,14 @@ if (( ${#targets[@]} == 0 )); then
   targets=(level_file remote_config prefs level_description play_script wav font)
 fi
 
-cmake --preset fuzz >/dev/null
-cmake --build --preset fuzz -j 8 >/dev/null
-
 out=build/fuzz/run
 mkdir -p "$out"
+# The build says nothing unless it fails.
+if ! { cmake --preset fuzz && cmake --build --preset fuzz -j 8; } >"$out/build.log" 2>&1; then
+  cat "$out/build.log" >&2
+  exit 1
+fi
+
 # Seeds: the shipped files each target reads, and the hand-made ones.
 seed() {
   local target="$1"
