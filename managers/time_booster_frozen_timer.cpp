@@ -18,9 +18,14 @@ namespace tandrel {
 using engine::tween::Ease;
 using managers::GameState;
 
+namespace {
+constexpr float kWholeSecondTolerance = 1e-3f;
+}
+
 std::string TimeBoosterFrozenTimer::FormatTime(float seconds) {
-    // A frame's time can take it a little below 0; the label stops at 0:00.
-    const long whole = seconds > 0.0f ? static_cast<long>(std::floor(seconds)) : 0;
+    // A frame's time can take it a little below 0; the label stops at 0:00. Sums of frame
+    // times land a hair under whole seconds: 8.99999 still reads 0:09.
+    const long whole = seconds > 0.0f ? static_cast<long>(std::floor(seconds + kWholeSecondTolerance)) : 0;
     char text[32];
     std::snprintf(text, sizeof text, "%ld:%02ld", whole / 60, whole % 60);
     return text;
@@ -86,7 +91,7 @@ void TimeBoosterFrozenTimer::Update() {
     const auto dt = static_cast<float>(engine::Time::DeltaTime());
     remainedTime -= dt;
     _updateTime += dt;
-    if (_updateTime >= 1.0f || remainedTime <= 0.0f) {
+    if (_updateTime >= 1.0f - kWholeSecondTolerance || remainedTime <= 0.0f) {
         _updateTime = 0.0f;
         SetTime(true);
         if (remainedTime <= 0.0f) OnTimeIsUp();

@@ -54,6 +54,7 @@
 #include "scenes/level_limits.h"
 #include "scenes/material_assets.h"
 #include "scenes/placeholder_level_scene.h"
+#include "scenes/reward_icon_pools.h"
 
 namespace scenes {
 
@@ -721,6 +722,7 @@ void BuildManagers(const LevelFile& level, const SceneParts& parts, int groups) 
     auto* pools = engine::CreateGameObject("PoolManager")->AddComponent<PoolManager>();
     // Groups never come back to the pool, so it holds one for every group of the level.
     pools->pools.push_back(Pool{kGroupPoolTag, GroupTemplate(), groups, 0.0f});
+    AddRewardIconPools(*pools);
 }
 
 }  // namespace

@@ -29,7 +29,7 @@ engine::Vec2 RewardImageSpawner::ScatterExtent() const {
                             static_cast<float>(engine::Screen::height()));
     // The emitter's units are the canvas's, not the screen's pixels.
     if (const auto* canvas = GetComponentInParent<engine::ui::Canvas>(true)) {
-        const float scale = const_cast<engine::ui::Canvas*>(canvas)->rootCanvas()->scaleFactor();
+        const float scale = canvas->scaleFactor();
         if (scale > 0.0f) canvasSize /= scale;
     }
     return {0.1f * canvasSize.x, 0.025f * canvasSize.y};

@@ -53,8 +53,10 @@ private:
 
 class CoinImageSpawner : public RewardImageSpawner {
 public:
-    const char* IconTag() const override { return "coinImage"; }
-    const char* SpawnerTag() const override { return "coinParticleOnStoreSpawner"; }
+    static constexpr const char* kIconTag = "coinImage";
+    static constexpr const char* kSpawnerTag = "coinParticleOnStoreSpawner";
+    const char* IconTag() const override { return kIconTag; }
+    const char* SpawnerTag() const override { return kSpawnerTag; }
     void StartCreateCoins(int32_t amount, engine::Transform* spawner, engine::Transform* targetPos) {
         Launch(amount, spawner, targetPos);
     }
@@ -62,8 +64,10 @@ public:
 
 class HammerImageSpawner : public RewardImageSpawner {
 public:
-    const char* IconTag() const override { return "hammerImage"; }
-    const char* SpawnerTag() const override { return "hammerParticleOnStoreSpawner"; }
+    static constexpr const char* kIconTag = "hammerImage";
+    static constexpr const char* kSpawnerTag = "hammerParticleOnStoreSpawner";
+    const char* IconTag() const override { return kIconTag; }
+    const char* SpawnerTag() const override { return kSpawnerTag; }
     void StartCreateHammers(int32_t amount, engine::Transform* spawner, engine::Transform* targetPos) {
         Launch(amount, spawner, targetPos);
     }
@@ -71,8 +75,10 @@ public:
 
 class HeartImageSpawner : public RewardImageSpawner {
 public:
-    const char* IconTag() const override { return "heartImage"; }
-    const char* SpawnerTag() const override { return "heartParticleOnStoreSpawner"; }
+    static constexpr const char* kIconTag = "heartImage";
+    static constexpr const char* kSpawnerTag = "heartParticleOnStoreSpawner";
+    const char* IconTag() const override { return kIconTag; }
+    const char* SpawnerTag() const override { return kSpawnerTag; }
     void StartCreateHearts(int32_t amount, engine::Transform* spawner, engine::Transform* targetPos) {
         Launch(amount, spawner, targetPos);
     }
@@ -80,8 +86,10 @@ public:
 
 class ShuffleImageSpawner : public RewardImageSpawner {
 public:
-    const char* IconTag() const override { return "shuffleImage"; }
-    const char* SpawnerTag() const override { return "shuffleParticleOnStoreSpawner"; }
+    static constexpr const char* kIconTag = "shuffleImage";
+    static constexpr const char* kSpawnerTag = "shuffleParticleOnStoreSpawner";
+    const char* IconTag() const override { return kIconTag; }
+    const char* SpawnerTag() const override { return kSpawnerTag; }
     void StartCreateShuffles(int32_t amount, engine::Transform* spawner, engine::Transform* targetPos) {
         Launch(amount, spawner, targetPos);
     }
@@ -89,8 +97,10 @@ public:
 
 class TimeImageSpawner : public RewardImageSpawner {
 public:
-    const char* IconTag() const override { return "timeImage"; }
-    const char* SpawnerTag() const override { return "timeParticleOnStoreSpawner"; }
+    static constexpr const char* kIconTag = "timeImage";
+    static constexpr const char* kSpawnerTag = "timeParticleOnStoreSpawner";
+    const char* IconTag() const override { return kIconTag; }
+    const char* SpawnerTag() const override { return kSpawnerTag; }
     void StartCreateTimes(int32_t amount, engine::Transform* spawner, engine::Transform* targetPos) {
         Launch(amount, spawner, targetPos);
     }
@@ -98,8 +108,10 @@ public:
 
 class VacuumImageSpawner : public RewardImageSpawner {
 public:
-    const char* IconTag() const override { return "vacuumImage"; }
-    const char* SpawnerTag() const override { return "vacuumParticleOnStoreSpawner"; }
+    static constexpr const char* kIconTag = "vacuumImage";
+    static constexpr const char* kSpawnerTag = "vacuumParticleOnStoreSpawner";
+    const char* IconTag() const override { return kIconTag; }
+    const char* SpawnerTag() const override { return kSpawnerTag; }
     void StartCreateVacuums(int32_t amount, engine::Transform* spawner, engine::Transform* targetPos) {
         Launch(amount, spawner, targetPos);
     }
