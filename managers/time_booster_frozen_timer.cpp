@@ -5,6 +5,7 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/time.h"
+#include "engine/core/trace.h"
 #include "engine/tween/shortcuts.h"
 #include "managers/booster_manager.h"
 #include "managers/game_manager.h"
@@ -99,8 +100,10 @@ void TimeBoosterFrozenTimer::Update() {
 }
 
 void TimeBoosterFrozenTimer::SetTime(bool willPlayAnimation) {
+    const std::string text = FormatTime(remainedTime);
+    engine::Trace::Emit("frozen_timer", {{"text", text}});
     if (engine::ui::Label* label = timerText.Get()) {
-        label->SetText(FormatTime(remainedTime));
+        label->SetText(text);
         if (willPlayAnimation) {
             engine::Transform& lt = label->transform();
             engine::tween::KillTweensOf(&lt, true);
@@ -112,6 +115,7 @@ void TimeBoosterFrozenTimer::SetTime(bool willPlayAnimation) {
 
 bool TimeBoosterFrozenTimer::End() {
     if (!isTimerActive) return false;
+    engine::Trace::Emit("frozen_timer_ended");
     isTimerActive = false;
     timerLabelAnimationFlag = false;
     remainedTime = 0.0f;
