@@ -149,9 +149,14 @@ bool RemoteConfig::LoadFile(const std::filesystem::path& path) {
                            "; the defaults are used");
         return false;
     }
+    return LoadText(file.data, name);
+}
+
+bool RemoteConfig::LoadText(std::string_view text, const std::string& name) {
+    variables.clear();
     nlohmann::json doc;
     try {
-        doc = nlohmann::json::parse(file.data);
+        doc = nlohmann::json::parse(text);
     } catch (const nlohmann::json::parse_error& e) {
         engine::Log::Error("Remote configuration " + name + " is not valid JSON (" + e.what() +
                            "); the defaults are used");
