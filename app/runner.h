@@ -30,6 +30,8 @@ struct RunnerOptions {
     std::uint64_t seed = 1;
     bool trace = false;
     std::string screenshot;  // a PNG file to draw the last frame into (needs a renderer)
+    int width = 540;         // the screen's size in pixels
+    int height = 960;
     // How to take the screenshot; the runner's main sets it when the build has a renderer.
     ScreenshotFunction takeScreenshot = nullptr;
 };

@@ -1,11 +1,15 @@
 #include "scenes/views/booster_buttons.h"
 
+#include "engine/ui/canvas.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/label.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_particles.h"
 #include "managers/time_booster_frost_particle.h"
-#include "scenes/game_canvas.h"
+#include "scenes/views/view_object.h"
+#include "ui/kit/layout.h"
+#include "ui/kit/theme.h"
+#include "ui/kit/widgets.h"
 
 namespace scenes::views {
 
@@ -16,88 +20,73 @@ using namespace tandrel;
 
 namespace {
 
-constexpr float kButtonSize = 190;
-// Each view's canvas sorts above the game canvas in this order (higher on top).
-constexpr int kBoosterUnlockSortingOrder = 60;
+namespace kit = tandrel::ui::kit;
 
-engine::GameObject* Node(engine::Transform& parent, const char* name, Vec2 anchor, Vec2 position, Vec2 size) {
-    engine::GameObject* go = engine::ui::CreateUiObject(name, &parent);
-    engine::ui::GetRect(*go)->Set(anchor, anchor, {0.5f, 0.5f}, position, size);
-    return go;
-}
+constexpr float kButtonSize = 184;
+constexpr float kIconSize = 104;
 
 engine::ui::Image* Picture(engine::GameObject& go, const char* sprite, Color color) {
-    auto* image = go.AddComponent<engine::ui::Image>();
-    image->SetSprite(engine::ui::Sprite{.name = sprite});
-    image->SetColor(color);
+    engine::ui::Image* image = kit::AddImage(go, sprite, color, false);
+    image->SetPreserveAspect(true);
+    image->SetRaycastTarget(false);
     return image;
 }
 
-engine::ui::Label* Text(engine::GameObject& go, float size, Color color) {
-    auto* label = go.AddComponent<engine::ui::Label>();
-    label->SetFontSize(size);
-    label->SetColor(color);
-    label->SetRaycastTarget(false);
-    return label;
-}
-
-// The parts every booster button has; the button component itself is added by the caller.
-template <class Button>
-Button* BuildButton(engine::Transform& row, const char* name, float x, const char* icon) {
-    engine::GameObject* go = Node(row, name, {x, 0.5f}, {0, 0}, {kButtonSize, kButtonSize});
-    engine::ui::Image* face = Picture(*go, "rounded_rect", Color::FromHex(0xFFF7E8FF));
-    face->SetType(engine::ui::Image::Type::Sliced);
-    auto* uiButton = go->AddComponent<ui::UIButton>();
-    uiButton->targetGraphic = face;
-    auto* button = go->AddComponent<Button>();
-    button->UIButton = uiButton;
-    button->buttonImage = face;
+// The parts every booster button has; the button component itself is B.
+template <class B>
+B* BuildButton(engine::Transform& row, const char* name, float x, const char* icon) {
+    auto parts = kit::BuildButton<ui::UIButton>(row, name, kit::ButtonStyle::Round, "", std::nullopt,
+                                                {{x, 0.5f}, {0, 0}, Vec2(kButtonSize)});
+    engine::GameObject& go = parts.button->gameObject();
+    auto* button = go.AddComponent<B>();
+    button->UIButton = parts.button;
+    button->buttonImage = parts.face;
 
     // The glow, the forced-click background and its arrow start on the button, so they sit
     // where it is; the forced click moves them beside it.
-    engine::GameObject* glow = Node(go->transform(), "Highlight", {0.5f, 0.5f}, {0, 0}, {260, 260});
-    Picture(*glow, "circle_soft", Color::FromHex(0xFFE27AFF))->SetRaycastTarget(false);
+    engine::GameObject* glow =
+        kit::Node(go.transform(), "Highlight", {kit::kCenter, {0, 0}, Vec2(kButtonSize * 1.5f)});
+    Picture(*glow, "circle_soft", kit::palette::kCoin);
     glow->SetActive(false);
+    glow->transform().SetAsFirstSibling();
     button->highlightBG = glow;
-    engine::GameObject* dim = Node(go->transform(), "ForceClickBG", {0.5f, 0.5f}, {0, 0}, {8000, 8000});
-    Picture(*dim, "white", Color::FromHex(0x061628B8));
+    // Big enough to dim any screen around the button, whatever its size.
+    engine::GameObject* dim = kit::Node(go.transform(), "ForceClickBG", {kit::kCenter, {0, 0}, Vec2(8000)});
+    kit::AddImage(*dim, "white", kit::palette::kDim, false);
     dim->SetActive(false);
     button->forceClickBG = dim;
-    engine::GameObject* arrow = Node(go->transform(), "Arrow", {0.5f, 1.0f}, {0, 90}, {120, 120});
-    Picture(*arrow, "icon_arrow", Color::White())->SetRaycastTarget(false);
+    engine::GameObject* arrow =
+        kit::Node(go.transform(), "Arrow", {kit::kTop, {0, 0.5f * kButtonSize * 0.2f + 70}, Vec2(130)});
+    Picture(*arrow, "icon_arrow", kit::palette::kCoin);
     arrow->transform().SetLocalEulerAngles({0, 0, -90});
     arrow->SetActive(false);
     button->arrow = arrow;
 
-    engine::GameObject* iconGo = Node(go->transform(), "Icon", {0.5f, 0.55f}, {0, 0}, {120, 120});
-    engine::ui::Image* iconImage = Picture(*iconGo, icon, Color::FromHex(0x1D2A46FF));
-    iconImage->SetRaycastTarget(false);
-    button->iconImage = iconImage;
+    engine::GameObject* iconGo = kit::Node(go.transform(), "Icon", {{0.5f, 0.56f}, {0, 0}, Vec2(kIconSize)});
+    button->iconImage = Picture(*iconGo, icon, kit::palette::kOnDark);
     button->lockedIcon = engine::ui::Sprite{.name = "icon_lock"};
 
-    engine::GameObject* locked = Node(go->transform(), "LockedLabel", {0.5f, 0.0f}, {0, 0}, {180, 60});
-    button->unlockText = Text(*locked, 40, Color::FromHex(0x1D2A46FF));
+    button->unlockText =
+        kit::BuildText(go.transform(), "LockedLabel", "", kit::TextStyle::Caption, kit::palette::kOnDark,
+                       {{0.5f, 0.2f}, {0, 0}, {kButtonSize * 0.7f, 50}});
 
-    engine::GameObject* count = Node(go->transform(), "Count", {1.0f, 0.0f}, {-14, 14}, {72, 72});
-    engine::ui::Image* badge = Picture(*count, "circle", Color::FromHex(0xE8334AFF));
-    badge->SetRaycastTarget(false);
-    button->countBGImage = badge;
-    button->countParent = count;
-    engine::GameObject* countText = Node(count->transform(), "CountText", {0.5f, 0.5f}, {0, 0}, {72, 72});
-    button->countText = Text(*countText, 44, Color::White());
-    engine::GameObject* plus = Node(count->transform(), "Plus", {0.5f, 0.5f}, {0, 0}, {48, 48});
-    Picture(*plus, "icon_plus", Color::White())->SetRaycastTarget(false);
-    plus->SetActive(false);
-    button->countPlusGO = plus;
-    count->SetActive(false);
+    kit::Badge badge = kit::BuildBadge(go.transform(), "3");
+    button->countParent = &badge.rect->gameObject();
+    button->countBGImage = badge.rect->gameObject().GetComponent<engine::ui::Image>();
+    button->countText = badge.text;
+    button->countPlusGO = &kit::BuildIcon(badge.rect->transform(), "Plus", kit::Icon::Plus, 54,
+                                          kit::palette::kOnDark, {kit::kCenter, {0, 0}, Vec2(60)})
+                               ->gameObject();
+    button->countPlusGO->SetActive(false);
+    badge.rect->gameObject().SetActive(false);
 
-    engine::GameObject* starsGo = Node(go->transform(), "Stars", {0.5f, 0.5f}, {0, 0}, {10, 10});
+    engine::GameObject* starsGo = kit::Node(go.transform(), "Stars", {kit::kCenter, {0, 0}, Vec2(10)});
     auto* stars = starsGo->AddComponent<engine::ui::UiParticleSystem>();
     stars->sprite = engine::ui::Sprite{.name = "icon_star"};
-    stars->startColor = Color::FromHex(0xFFE27AFF);
-    stars->burstCount = 12;
-    stars->sizeMin = 24;
-    stars->sizeMax = 48;
+    stars->startColor = kit::palette::kCoin;
+    stars->burstCount = 14;
+    stars->sizeMin = 28;
+    stars->sizeMax = 56;
     stars->lifetimeMin = 0.6f;
     stars->lifetimeMax = 1.0f;
     stars->SetRaycastTarget(false);
@@ -105,49 +94,58 @@ Button* BuildButton(engine::Transform& row, const char* name, float x, const cha
     return button;
 }
 
-template <class Button>
-void AddCloneIcon(Button& button, const char* icon) {
-    engine::GameObject* clone = Node(button.transform(), "CloneIcon", {0.5f, 0.55f}, {0, 0}, {120, 120});
-    Picture(*clone, icon, Color::FromHex(0x1D2A46FF))->SetRaycastTarget(false);
+template <class B>
+void AddCloneIcon(B& button, const char* icon) {
+    engine::GameObject* clone =
+        kit::Node(button.transform(), "CloneIcon", {{0.5f, 0.56f}, {0, 0}, Vec2(kIconSize)});
+    button.cloneIcon = Picture(*clone, icon, kit::palette::kOnDark);
     clone->SetActive(false);
-    button.cloneIcon = clone->GetComponent<engine::ui::Image>();
 }
 
 tandrel::TimeBoosterFrozenTimer* BuildFrozenTimer(engine::Transform& parent, engine::Transform* levelTimer) {
     // Shown only while the time booster runs.
-    engine::GameObject* holder = engine::ui::CreateUiObject("FrozenTimer", &parent);
-    StretchToParent(*engine::ui::GetRect(*holder));
+    engine::GameObject* holder = kit::FullNode(parent, "FrozenTimer");
 
+    // Frost along the edges; the frost component places each side on the screen's edge.
     auto* frost = holder->AddComponent<tandrel::TimeBoosterFrostParticle>();
     struct Side {
         const char* name;
         Vec2 size;
+        // Where along the side the snowflakes run, as a fraction of its height from its middle.
+        float flakesAt;
         engine::Ref<engine::GameObject> tandrel::TimeBoosterFrostParticle::*field;
     };
     const Side sides[] = {
-        {"FrostLeft", {220, 2200}, &tandrel::TimeBoosterFrostParticle::leftSide},
-        {"FrostRight", {220, 2200}, &tandrel::TimeBoosterFrostParticle::rightSide},
-        {"FrostTop", {1400, 260}, &tandrel::TimeBoosterFrostParticle::topSide},
-        {"FrostBottom", {1400, 260}, &tandrel::TimeBoosterFrostParticle::bottomSide},
+        {"FrostLeft", {260, 2400}, 0.0f, &tandrel::TimeBoosterFrostParticle::leftSide},
+        {"FrostRight", {260, 2400}, 0.0f, &tandrel::TimeBoosterFrostParticle::rightSide},
+        // The top side's middle sits below the top edge, the bottom side's below the bottom one.
+        {"FrostTop", {1600, 700}, 0.36f, &tandrel::TimeBoosterFrostParticle::topSide},
+        {"FrostBottom", {1600, 300}, 0.3f, &tandrel::TimeBoosterFrostParticle::bottomSide},
     };
+    const Color frostColor = Color::FromHex(0xCFEFFFE6);
     for (const Side& s : sides) {
-        engine::GameObject* side = Node(holder->transform(), s.name, {0.5f, 0.5f}, {0, 0}, s.size);
-        Picture(*side, "circle_soft", Color::FromHex(0xBFE9FFB0))->SetRaycastTarget(false);
+        engine::GameObject* side = kit::Node(holder->transform(), s.name, {kit::kCenter, {0, 0}, s.size});
+        kit::AddImage(*side, "circle_soft", frostColor, false)->SetRaycastTarget(false);
+        // Snowflakes along the side.
+        const bool upright = s.size.y > s.size.x;
+        for (int i = -2; i <= 2; ++i) {
+            const Vec2 at =
+                upright ? Vec2(0, i * 0.18f * s.size.y) : Vec2(i * 0.18f * s.size.x, s.flakesAt * s.size.y);
+            kit::BuildIcon(side->transform(), "Snowflake", kit::Icon::Snowflake, 90,
+                           Color::FromHex(0xFFFFFFC8), {kit::kCenter, at, Vec2(90)});
+        }
         frost->*s.field = side;
     }
 
     engine::GameObject* plate =
-        Node(holder->transform(), "FrozenTimerPlate", {0.5f, 0.5f}, {0, 0}, {260, 110});
-    engine::ui::Image* face = Picture(*plate, "pill", Color::FromHex(0x7FD3FFFF));
-    face->SetType(engine::ui::Image::Type::Sliced);
-    face->SetRaycastTarget(false);
+        kit::Node(holder->transform(), "FrozenTimerPlate", {kit::kCenter, {0, 0}, {280, 120}});
+    kit::AddImage(*plate, "pill", Color::FromHex(0x7FD3FFFF), true)->SetRaycastTarget(false);
     plate->transform().SetLocalScale({0, 0, 0});
     auto* timer = plate->AddComponent<tandrel::TimeBoosterFrozenTimer>();
-    engine::GameObject* label =
-        Node(plate->transform(), "FrozenTimerText", {0.5f, 0.5f}, {20, 0}, {200, 100});
-    timer->timerText = Text(*label, 60, Color::FromHex(0x0B2340FF));
-    engine::GameObject* flake = Node(plate->transform(), "Snowflake", {0.0f, 0.5f}, {50, 0}, {70, 70});
-    Picture(*flake, "icon_snowflake", Color::White())->SetRaycastTarget(false);
+    kit::BuildIcon(plate->transform(), "Snowflake", kit::Icon::Snowflake, 76, Color::White(),
+                   {kit::kLeft, {24, 0}, Vec2(76), {0, 0.5f}});
+    timer->timerText = kit::BuildText(plate->transform(), "FrozenTimerText", "0:10", kit::TextStyle::Number,
+                                      kit::palette::kInk, {kit::kLeft, {110, 3}, {150, 90}, {0, 0.5f}});
     timer->realTimeParent = levelTimer;
     holder->SetActive(false);
     return timer;
@@ -169,34 +167,49 @@ BoosterButtons BuildBoosterButtons(engine::Transform& row, engine::Transform& ov
     return b;
 }
 
+BoosterButtons BuildBoosterBar(engine::Transform& canvas) {
+    engine::GameObject* bar = kit::FullNode(canvas, "BoosterBar");
+    auto* barCanvas = bar->AddComponent<engine::ui::Canvas>();
+    barCanvas->SetOverrideSorting(true);
+    barCanvas->SetSortingOrder(sorting::kHud + 1);
+    // Where the level's timer stands on the HUD: the frozen timer settles there.
+    engine::GameObject* timerSpot =
+        kit::Node(bar->transform(), "LevelTimerSpot",
+                  {kit::kTop, {0, -kit::kMargin - kit::kPillHeight - kit::kGap}, {270, 120}, {0.5f, 1}});
+    engine::GameObject* row =
+        kit::Node(bar->transform(), "BoosterRow", {kit::kBottom, {0, 36}, {880, 210}, {0.5f, 0}});
+    BoosterButtons buttons = BuildBoosterButtons(row->transform(), bar->transform(), &timerSpot->transform());
+    // The frost lies behind the buttons.
+    buttons.frozenTimer->transform().parent()->SetAsFirstSibling();
+    return buttons;
+}
+
 tandrel::ui::BoosterUnlockView* BuildBoosterUnlockView(engine::Transform& canvas) {
     auto* view = BuildViewObject<tandrel::ui::BoosterUnlockView>(
-        canvas, "BoosterUnlockView", enums::ViewType::BoosterUnlock, kBoosterUnlockSortingOrder);
-    engine::Transform& root = view->transform();
-    engine::GameObject* bg = engine::ui::CreateUiObject("Background", &root);
-    StretchToParent(*engine::ui::GetRect(*bg));
-    view->background = Picture(*bg, "white", Color::FromHex(0x061628E0));
+        canvas, "BoosterUnlockView", enums::ViewType::BoosterUnlock, sorting::kPopUp);
+    kit::PopUpFrame frame = kit::BuildPopUpFrame(view->transform(), "New booster!", {900, 1000}, false);
+    view->background = frame.background;
+    engine::Transform& content = frame.content->transform();
 
-    engine::GameObject* shine = Node(root, "Shine", {0.5f, 0.58f}, {0, 0}, {900, 900});
-    view->shineImage = Picture(*shine, "ring", Color::FromHex(0xFFE27A90));
+    engine::GameObject* shine = kit::Node(content, "Shine", {{0.5f, 0.66f}, {0, 0}, Vec2(560)});
+    view->shineImage = kit::AddImage(*shine, "ring", Color::FromHex(0xFFC93C90), false);
     view->shineImage->SetRaycastTarget(false);
+    engine::GameObject* glow = kit::Node(shine->transform(), "Glow", {kit::kCenter, {0, 0}, Vec2(560)});
+    kit::AddImage(*glow, "circle_soft", Color::FromHex(0xFFE27AB0), false)->SetRaycastTarget(false);
 
-    engine::GameObject* picture = Node(root, "BoosterImage", {0.5f, 0.58f}, {0, 0}, {360, 360});
-    view->boosterImage = Picture(*picture, "icon_vacuum", Color::White());
+    engine::GameObject* picture = kit::Node(content, "BoosterImage", {{0.5f, 0.66f}, {0, 0}, Vec2(300)});
+    view->boosterImage = kit::AddImage(*picture, "icon_vacuum", kit::palette::kSecondary, false);
+    view->boosterImage->SetPreserveAspect(true);
     view->boosterImage->SetRaycastTarget(false);
     view->boosterImageRectTransform = engine::ui::GetRect(*picture);
 
-    engine::GameObject* text = Node(root, "Description", {0.5f, 0.36f}, {0, 0}, {900, 240});
-    view->boosterDescriptionText = Text(*text, 56, Color::White());
+    view->boosterDescriptionText = kit::BuildText(content, "Description", "", kit::TextStyle::Body,
+                                                  kit::palette::kInk, {{0.5f, 0.3f}, {0, 0}, {780, 200}});
 
-    engine::GameObject* close = Node(root, "CloseButton", {0.5f, 0.2f}, {0, 0}, {520, 150});
-    engine::ui::Image* face = Picture(*close, "pill", Color::FromHex(0xFFB21EFF));
-    face->SetType(engine::ui::Image::Type::Sliced);
-    auto* button = close->AddComponent<ui::UIButton>();
-    button->targetGraphic = face;
-    view->closeButton = button;
-    engine::GameObject* word = Node(close->transform(), "Label", {0.5f, 0.5f}, {0, 0}, {480, 130});
-    Text(*word, 60, Color::FromHex(0x1D2A46FF))->SetText("Continue");
+    auto ok = kit::BuildButton<ui::UIButton>(content, "BoosterUnlockContinueButton", kit::ButtonStyle::Primary, "Continue",
+                                             std::nullopt,
+                                             {kit::kBottom, {0, 20}, {520, kit::kButtonHeight}, {0.5f, 0}});
+    view->closeButton = ok.button;
 
     view->startBackgroundAlphaAmount = 0.0f;
     view->startShineImageScale = 0.0f;

@@ -51,9 +51,10 @@ struct Played {
     }
 };
 
-// Level 9 of a save at the ninth level, every booster introduced and its free first use spent,
-// with `stored` on top; the script played through the runner.
-Played Play(const std::string& name, const std::string& script, const std::map<std::string, int>& stored = {}) {
+// Level 9 of a save at the ninth level, every booster introduced (unless not `introduced`) and its
+// free first use spent, with `stored` on top; the script played through the runner.
+Played Play(const std::string& name, const std::string& script, const std::map<std::string, int>& stored = {},
+            bool introduced = true) {
     Played run;
     const fs::path dir = testing_support::UniqueTempDir("booster_play_" + name);
     fs::remove_all(dir);
@@ -65,7 +66,7 @@ Played Play(const std::string& name, const std::string& script, const std::map<s
         store.Open(run.data / "prefs.dat");
         std::map<std::string, int> values = {{"current_level_number", 9}, {"fake_level_number", 9}};
         for (const char* b : {"Vacuum", "Hammer", "Time", "Shuffle"}) {
-            values[std::string(b) + "IntroducePopUpShown"] = 1;
+            if (introduced) values[std::string(b) + "IntroducePopUpShown"] = 1;
             values[std::string("IsFirst") + b + "BoosterUse"] = 1;
         }
         for (const auto& [k, v] : stored) values[k] = v;
@@ -104,9 +105,10 @@ TEST(BoosterPlay, APressWithStockSpendsOneAndIsReportedAndAtZeroAsksForThePurcha
                           {"ShuffleBoosterButton", "ShuffleBoosterCount", "shuffle_booster"}};
     for (const Case& c : cases) {
         const std::string press = std::string("press ") + c.button + "\n";
-        Played run = Play(c.type, "wait 0.5\n" + press + "wait-for analytics booster_used\nwait 2.5\n" + press +
-                                   "wait 0.5\n",
-                       {{c.stockKey, 1}});
+        Played run =
+            Play(c.type,
+                 "wait 0.5\n" + press + "wait-for analytics booster_used\nwait 2.5\n" + press + "wait 0.5\n",
+                 {{c.stockKey, 1}});
         ASSERT_EQ(run.status, 0) << run.text;
         const auto uses = run.BoosterUses();
         ASSERT_EQ(uses.size(), 1u) << c.type << "\n" << run.text;
@@ -124,26 +126,54 @@ TEST(BoosterPlay, TheHammersPressKeepsItsStockAndLockedButtonsRefuse) {
     EXPECT_EQ(hammer.Stored("HammerBoosterCount"), -1) << "never written";
 
     // At the fourth level only the vacuum is unlocked.
-    Played locked = Play("locked",
-                      "wait 0.5\npress HammerBoosterButton\npress TimeBoosterButton\npress ShuffleBoosterButton\n"
-                      "wait 0.5\n",
-                      {{"current_level_number", 4}, {"fake_level_number", 4}});
+    Played locked =
+        Play("locked",
+             "wait 0.5\npress HammerBoosterButton\npress TimeBoosterButton\npress ShuffleBoosterButton\n"
+             "wait 0.5\n",
+             {{"current_level_number", 4}, {"fake_level_number", 4}});
     ASSERT_EQ(locked.status, 0) << locked.text;
     EXPECT_TRUE(locked.BoosterUses().empty()) << locked.text;
     EXPECT_FALSE(locked.Logged("BoosterBuy"));
 }
 
 TEST(BoosterPlay, TheTimeBoosterShowsTheFrozenTimerCountingDownAndADoubleTapSpendsOne) {
-    Played run = Play("time", "wait 0.5\npress TimeBoosterButton\npress TimeBoosterButton\n"
-                           "wait-for frozen_timer_ended 14\nwait 0.5\n");
+    Played run = Play("time",
+                      "wait 0.5\npress TimeBoosterButton\npress TimeBoosterButton\n"
+                      "wait-for frozen_timer_ended 14\nwait 0.5\n");
     ASSERT_EQ(run.status, 0) << run.text;
     EXPECT_EQ(run.BoosterUses().size(), 1u) << run.text;
     EXPECT_EQ(run.Stored("TimeBoosterCount"), 2);
     std::vector<std::string> labels;
     for (const json& e : run.Of("frozen_timer")) labels.push_back(e["text"]);
-    EXPECT_EQ(labels, (std::vector<std::string>{"0:10", "0:09", "0:08", "0:07", "0:06", "0:05", "0:04", "0:03",
-                                                "0:02", "0:01", "0:00"}))
+    EXPECT_EQ(labels, (std::vector<std::string>{"0:10", "0:09", "0:08", "0:07", "0:06", "0:05", "0:04",
+                                                "0:03", "0:02", "0:01", "0:00"}))
         << run.text;
+}
+
+TEST(BoosterPlay, NewBoostersAreIntroducedInTurnAndTheInvitedButtonTakesTheNextTap) {
+    // A player reaching the fifth level meets the vacuum and then the hammer.
+    Played run = Play("introduction",
+                      "wait-for view_opened BoosterUnlock\n"
+                      "press BoosterUnlockContinueButton\n"
+                      "wait-for view_opened BoosterUnlock\n"
+                      "press BoosterUnlockContinueButton\n"
+                      "wait 1.5\n"
+                      // The vacuum's invitation lies under the hammer's dimmed background now.
+                      "press HammerBoosterButton\n"
+                      "wait 0.5\n",
+                      {{"current_level_number", 5}, {"fake_level_number", 5}}, false);
+    ASSERT_EQ(run.status, 0) << run.text;
+    EXPECT_EQ(run.Of("view_opened").size(), 2u) << run.text;
+    EXPECT_EQ(run.Stored("VacuumIntroducePopUpShown"), 1);
+    EXPECT_EQ(run.Stored("HammerIntroducePopUpShown"), 1);
+    EXPECT_EQ(run.Stored("TimeIntroducePopUpShown"), -1);
+
+    Played vacuum = Play("invited",
+                         "wait-for view_opened BoosterUnlock\npress BoosterUnlockContinueButton\nwait 1.5\n"
+                         "press VacuumBoosterButton\nwait-for analytics booster_used\n",
+                         {{"current_level_number", 3}, {"fake_level_number", 3}}, false);
+    ASSERT_EQ(vacuum.status, 0) << vacuum.text;
+    EXPECT_EQ(vacuum.BoosterUses().size(), 1u);
 }
 
 }  // namespace
