@@ -206,8 +206,8 @@ tandrel::ui::BoosterUnlockView* BuildBoosterUnlockView(engine::Transform& canvas
     view->boosterDescriptionText = kit::BuildText(content, "Description", "", kit::TextStyle::Body,
                                                   kit::palette::kInk, {{0.5f, 0.3f}, {0, 0}, {780, 200}});
 
-    auto ok = kit::BuildButton<ui::UIButton>(content, "BoosterUnlockContinueButton", kit::ButtonStyle::Primary, "Continue",
-                                             std::nullopt,
+    auto ok = kit::BuildButton<ui::UIButton>(content, "BoosterUnlockContinueButton",
+                                             kit::ButtonStyle::Primary, "Continue", std::nullopt,
                                              {kit::kBottom, {0, 20}, {520, kit::kButtonHeight}, {0.5f, 0}});
     view->closeButton = ok.button;
 
