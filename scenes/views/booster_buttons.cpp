@@ -163,25 +163,11 @@ BoosterButtons BuildBoosterButtons(engine::Transform& row, engine::Transform& ov
     AddCloneIcon(*b.time, "icon_clock");
     AddCloneIcon(*b.shuffle, "icon_shuffle");
     b.frozenTimer = BuildFrozenTimer(overlayParent, levelTimer);
+    // The frost lies behind the buttons (and above what came before them).
+    engine::Transform& holder = *b.frozenTimer->transform().parent();
+    if (row.parent() == &overlayParent) holder.SetSiblingIndex(row.GetSiblingIndex());
     b.time->timeBoosterFrozenTimer = b.frozenTimer;
     return b;
-}
-
-BoosterButtons BuildBoosterBar(engine::Transform& canvas) {
-    engine::GameObject* bar = kit::FullNode(canvas, "BoosterBar");
-    auto* barCanvas = bar->AddComponent<engine::ui::Canvas>();
-    barCanvas->SetOverrideSorting(true);
-    barCanvas->SetSortingOrder(sorting::kHud + 1);
-    // Where the level's timer stands on the HUD: the frozen timer settles there.
-    engine::GameObject* timerSpot =
-        kit::Node(bar->transform(), "LevelTimerSpot",
-                  {kit::kTop, {0, -kit::kMargin - kit::kPillHeight - kit::kGap}, {270, 120}, {0.5f, 1}});
-    engine::GameObject* row =
-        kit::Node(bar->transform(), "BoosterRow", {kit::kBottom, {0, 36}, {880, 210}, {0.5f, 0}});
-    BoosterButtons buttons = BuildBoosterButtons(row->transform(), bar->transform(), &timerSpot->transform());
-    // The frost lies behind the buttons.
-    buttons.frozenTimer->transform().parent()->SetAsFirstSibling();
-    return buttons;
 }
 
 tandrel::ui::BoosterUnlockView* BuildBoosterUnlockView(engine::Transform& canvas) {

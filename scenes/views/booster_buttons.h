@@ -22,12 +22,9 @@ struct BoosterButtons {
 };
 
 // The four buttons, left to right, filling `row`; the frozen timer (hidden until used) under
-// `overlayParent`, settling over `levelTimer`.
+// `overlayParent`, behind the row when they share it, settling over `levelTimer`.
 BoosterButtons BuildBoosterButtons(engine::Transform& row, engine::Transform& overlayParent,
                                    engine::Transform* levelTimer);
-// The buttons in a row at the foot of the screen, on a canvas of their own just above the
-// HUD's, with the frozen timer settling where the HUD's level timer stands.
-BoosterButtons BuildBoosterBar(engine::Transform& canvas);
 // The introduction pop-up, on its own canvas under the game canvas.
 tandrel::ui::BoosterUnlockView* BuildBoosterUnlockView(engine::Transform& canvas);
 
