@@ -603,9 +603,10 @@ void BuildTutorial(const LevelFile& level, const SceneParts& parts) {
     scaler->matchWidthOrHeight = 0.5f;
     canvasGo->AddComponent<engine::ui::RectTransform>();
 
-    // At the bottom, over the road: the HUD holds the top and the hand points at the board.
-    GameObject* panel = kit::Node(canvasGo->transform(), "TextPanel",
-                                  {kit::kBottom, {0, kit::kMargin}, {880, 150}, {0.5f, 0}});
+    // At the bottom, over the road and above the booster buttons: the HUD holds the top and the
+    // hand points at the board.
+    GameObject* panel =
+        kit::Node(canvasGo->transform(), "TextPanel", {kit::kBottom, {0, 270}, {880, 150}, {0.5f, 0}});
     engine::ui::Image* backdrop = kit::AddImage(*panel, "pill", kit::palette::kHudPlate, true);
     backdrop->SetSliceScale(75.0f / 31.0f);
     backdrop->SetRaycastTarget(false);

@@ -141,12 +141,16 @@ tandrel::TimeBoosterFrozenTimer* BuildFrozenTimer(engine::Transform& parent, eng
         kit::Node(holder->transform(), "FrozenTimerPlate", {kit::kCenter, {0, 0}, {280, 120}});
     kit::AddImage(*plate, "pill", Color::FromHex(0x7FD3FFFF), true)->SetRaycastTarget(false);
     plate->transform().SetLocalScale({0, 0, 0});
+    auto* plateCanvas = plate->AddComponent<engine::ui::Canvas>();
+    plateCanvas->SetOverrideSorting(true);
+    plateCanvas->SetSortingOrder(sorting::kHud + 1);
     auto* timer = plate->AddComponent<tandrel::TimeBoosterFrozenTimer>();
     kit::BuildIcon(plate->transform(), "Snowflake", kit::Icon::Snowflake, 76, Color::White(),
                    {kit::kLeft, {24, 0}, Vec2(76), {0, 0.5f}});
     timer->timerText = kit::BuildText(plate->transform(), "FrozenTimerText", "0:10", kit::TextStyle::Number,
                                       kit::palette::kInk, {kit::kLeft, {110, 3}, {150, 90}, {0, 0.5f}});
-    timer->realTimeParent = levelTimer;
+    // The middle of the level's timer, whatever its pivot.
+    if (levelTimer) timer->realTimeParent = &kit::FullNode(*levelTimer, "FrozenTimerSpot")->transform();
     holder->SetActive(false);
     return timer;
 }
@@ -163,9 +167,8 @@ BoosterButtons BuildBoosterButtons(engine::Transform& row, engine::Transform& ov
     AddCloneIcon(*b.time, "icon_clock");
     AddCloneIcon(*b.shuffle, "icon_shuffle");
     b.frozenTimer = BuildFrozenTimer(overlayParent, levelTimer);
-    // The frost lies behind the buttons (and above what came before them).
-    engine::Transform& holder = *b.frozenTimer->transform().parent();
-    if (row.parent() == &overlayParent) holder.SetSiblingIndex(row.GetSiblingIndex());
+    // The frost lies behind everything else on the screen; the timer's plate draws above it all.
+    b.frozenTimer->transform().parent()->SetAsFirstSibling();
     b.time->timeBoosterFrozenTimer = b.frozenTimer;
     return b;
 }

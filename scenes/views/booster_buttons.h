@@ -22,7 +22,7 @@ struct BoosterButtons {
 };
 
 // The four buttons, left to right, filling `row`; the frozen timer (hidden until used) under
-// `overlayParent`, behind the row when they share it, settling over `levelTimer`.
+// `overlayParent`, its frost behind all else there, settling over `levelTimer`.
 BoosterButtons BuildBoosterButtons(engine::Transform& row, engine::Transform& overlayParent,
                                    engine::Transform* levelTimer);
 // The introduction pop-up, on its own canvas under the game canvas.
