@@ -51,11 +51,13 @@ struct Played {
     }
 };
 
-// Level 9 of a save at the ninth level, every booster introduced (unless not `introduced`) and its
-// free first use spent, with `stored` on top; the script played through the runner.
+// The level of a save at the ninth level (or the one `stored` names), every booster introduced (unless not
+// `introduced`) and its free first use spent, with `stored` on top; the script played through the runner.
 Played Play(const std::string& name, const std::string& script, const std::map<std::string, int>& stored = {},
             bool introduced = true) {
     Played run;
+    // The level played is the save's.
+    int level = 9;
     const fs::path dir = testing_support::UniqueTempDir("booster_play_" + name);
     fs::remove_all(dir);
     run.data = dir / "data";
@@ -70,14 +72,15 @@ Played Play(const std::string& name, const std::string& script, const std::map<s
             values[std::string("IsFirst") + b + "BoosterUse"] = 1;
         }
         for (const auto& [k, v] : stored) values[k] = v;
+        level = values["current_level_number"];
         for (const auto& [k, v] : values) store.SetInt(k, v);
         EXPECT_TRUE(store.Save());
     }
     const fs::path scriptPath = dir / "script.txt";
     std::ofstream(scriptPath) << script;
     std::string error;
-    auto options = app::ParseRunnerArgs({"--level", "9", "--script", scriptPath.string(), "--data-dir",
-                                         run.data.string(), "--trace", "--seconds", "20"},
+    auto options = app::ParseRunnerArgs({"--level", std::to_string(level), "--script", scriptPath.string(),
+                                         "--data-dir", run.data.string(), "--trace", "--seconds", "20"},
                                         error);
     if (!options) {
         ADD_FAILURE() << error;
@@ -163,7 +166,9 @@ TEST(BoosterPlay, NewBoostersAreIntroducedInTurnAndTheInvitedButtonTakesTheNextT
                       "wait 0.5\n",
                       {{"current_level_number", 5}, {"fake_level_number", 5}}, false);
     ASSERT_EQ(run.status, 0) << run.text;
-    EXPECT_EQ(run.Of("view_opened").size(), 2u) << run.text;
+    int introductions = 0;
+    for (const json& e : run.Of("view_opened")) introductions += e.value("view", "") == "BoosterUnlock";
+    EXPECT_EQ(introductions, 2) << run.text;
     EXPECT_EQ(run.Stored("VacuumIntroducePopUpShown"), 1);
     EXPECT_EQ(run.Stored("HammerIntroducePopUpShown"), 1);
     EXPECT_EQ(run.Stored("TimeIntroducePopUpShown"), -1);
