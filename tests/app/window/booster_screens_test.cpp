@@ -1,7 +1,8 @@
 // The booster buttons and the frozen timer as the player sees them, drawn by the runner in the
 // game's window (offscreen) from a save at the right level and compared with reference pictures
-// checked by eye. LUMBROOK_UPDATE_REFERENCES=1 writes the references instead. Skips only when no
-// offscreen GL context can be made at all.
+// checked by eye, and every booster and feature picture in the game's atlas.
+// LUMBROOK_UPDATE_REFERENCES=1 writes the references instead. Skips only when no offscreen GL
+// context can be made at all.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -15,6 +16,9 @@
 #include "engine/core/engine.h"
 #include "engine/prefs/preferences.h"
 #include "engine/render/gl/image_file.h"
+#include "engine/render/gl/sprites.h"
+#include "scenes/booster_assets.h"
+#include "scenes/feature_assets.h"
 #include "support/reference_picture.h"
 #include "support/temp_dir.h"
 
@@ -106,6 +110,21 @@ TEST(BoosterScreens, TheTimeBoosterFreezesTheTimerWithFrostAtTheEdges) {
     if (shot.skipped) GTEST_SKIP() << "no offscreen GL context here:\n" << shot.output;
     ASSERT_FALSE(shot.rgba.empty());
     ExpectMatchesReference(shot, "frozen_timer");
+}
+
+TEST(BoosterScreens, EveryBoosterAndFeaturePictureIsDrawn) {
+    engine::World world;
+    engine::render::gl::SpriteAtlas atlas;
+    atlas.Build();
+    std::vector<std::string> names;
+    for (const auto& record : scenes::BoosterUnlockDataAsset()->BoosterUnlockDataList())
+        names.push_back(record.BoosterSprite().name);
+    for (const auto& feature : scenes::FeatureUnlockDataAsset()->featureUnlockDataList) {
+        names.push_back(feature.featureSprite.name);
+        names.push_back(feature.featureBarSprite.name);
+    }
+    ASSERT_EQ(names.size(), 8u);
+    for (const std::string& name : names) EXPECT_NE(atlas.Find(name), nullptr) << name;
 }
 
 }  // namespace
