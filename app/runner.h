@@ -48,4 +48,8 @@ int RunHeadless(const RunnerOptions& options, std::ostream& out, std::ostream& e
 
 std::string RunnerUsage();
 
+// The run plays on the player's own save: the game from the boot scene, with no script and no
+// --data-dir. Every other run gets a fresh temporary data folder, removed at its end.
+bool UsesPlayersSave(const RunnerOptions& options);
+
 }  // namespace app

@@ -11,14 +11,14 @@
 namespace {
 
 using testing_support::PlayRun;
-using testing_support::TempFolder;
+using testing_support::ScratchDir;
 
 // Levels 4, 5 and 6 in that order (no tutorial first), 31 s each, and a limit of 6 moves.
 constexpr const char* kConfig =
     R"({"levels": "4,5,6", "levelTimers": "31,31,31", "isMoveCountEnabled": "true", "levelMoveCounts": "6,6,6"})";
 
 PlayRun RunFromStart(const std::string& script) {
-    TempFolder folder;
+    ScratchDir folder;
     return testing_support::RunRunner({"--remote-config", folder.Write("rc.json", kConfig), "--script",
                                        folder.Write("script.txt", script), "--data-dir",
                                        folder.Path("data")});

@@ -12,10 +12,10 @@ namespace {
 
 using nlohmann::json;
 using testing_support::PlayRun;
-using testing_support::TempFolder;
+using testing_support::ScratchDir;
 
 PlayRun Play(const std::string& level, const std::string& script, std::vector<std::string> extra = {}) {
-    TempFolder folder;
+    ScratchDir folder;
     std::vector<std::string> args = {"--level-file", folder.Write("level.json", level),
                                      "--script",     folder.Write("script.txt", script),
                                      "--data-dir",   folder.Path("data")};
@@ -190,7 +190,7 @@ TEST(Play, SideGatesSendTheBusAlongTheRoad) {
 }
 
 TEST(Play, LevelOptionPlaysTheLevelsScene) {
-    TempFolder folder;
+    ScratchDir folder;
     std::string error;
     auto options =
         app::ParseRunnerArgs({"--level", "1", "--frames", "3", "--data-dir", folder.Path("data")}, error);
@@ -211,7 +211,7 @@ TEST(Play, LevelOptionPlaysTheLevelsScene) {
 }
 
 TEST(Play, BadScriptsAndLevelFilesAreRefused) {
-    TempFolder folder;
+    ScratchDir folder;
     struct Case {
         std::string file;
         std::string text;
@@ -223,6 +223,7 @@ TEST(Play, BadScriptsAndLevelFilesAreRefused) {
         {"s.txt", "# fine\nhop 1 2\n", "--script", "s.txt:2: unknown command: hop"},
         {"s.txt", "wait soon\n", "--script", "s.txt:1: wait: seconds must be a number from 0 to 3600: soon"},
         {"l.json", "{}", "--level-file", "l.json: "},
+        {"big.txt", std::string(2 << 20, '#'), "--script", "big.txt: it is larger than 1 MiB"},
     };
     for (const Case& c : cases) {
         std::string error;

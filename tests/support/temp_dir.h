@@ -1,6 +1,6 @@
-// Scratch folders for tests: one named after the test and the process, so parallel test
-// processes (and parallel test runs from other checkouts) never share one; and a fresh one that
-// is removed with its holder.
+// A scratch folder for one test: a fresh folder in the temporary directory (unique, so parallel
+// test processes and other checkouts never share one), removed with everything in it when the
+// object goes, whether the test passed or not.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -10,38 +10,38 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
-#include <string_view>
 
 namespace testing_support {
 
+// A folder name for one test, named after the test and the process (not created; the caller
+// removes it). ScratchDir below is the safer choice.
 inline std::filesystem::path UniqueTempDir(const std::string& name) {
     return std::filesystem::path(::testing::TempDir()) / (name + "_" + std::to_string(::getpid()));
 }
 
-// A new empty folder under the system's temporary folder, removed with everything in it when
-// the holder goes.
-class TempFolder {
+class ScratchDir {
 public:
-    explicit TempFolder(const std::string& prefix = "lumbrook") {
-        std::string pattern = (std::filesystem::temp_directory_path() / (prefix + "-XXXXXX")).string();
-        path_ = mkdtemp(pattern.data());
+    explicit ScratchDir(const std::string& name = "lumbrook-test") {
+        std::string pattern = (std::filesystem::temp_directory_path() / (name + "-XXXXXX")).string();
+        if (mkdtemp(pattern.data())) path_ = pattern;
+        EXPECT_FALSE(path_.empty()) << "no scratch folder for " << name;
     }
-    ~TempFolder() {
+    ~ScratchDir() {
         std::error_code ec;
-        std::filesystem::remove_all(path_, ec);
+        if (!path_.empty()) std::filesystem::remove_all(path_, ec);
     }
-    TempFolder(const TempFolder&) = delete;
-    TempFolder& operator=(const TempFolder&) = delete;
+    ScratchDir(const ScratchDir&) = delete;
+    ScratchDir& operator=(const ScratchDir&) = delete;
 
     const std::filesystem::path& path() const { return path_; }
-    std::filesystem::path operator/(std::string_view name) const { return path_ / name; }
-    // Writes `text` to the file `name` in the folder and returns its path.
+    std::filesystem::path operator/(const std::string& name) const { return path_ / name; }
+    std::string Path(const std::string& name) const { return (path_ / name).string(); }
+    // Writes a file in the folder; returns its path.
     std::string Write(const std::string& name, const std::string& text) const {
-        std::string path = (path_ / name).string();
-        std::ofstream(path) << text;
+        std::string path = Path(name);
+        std::ofstream(path, std::ios::binary) << text;
         return path;
     }
-    std::string Path(const std::string& name) const { return (path_ / name).string(); }
 
 private:
     std::filesystem::path path_;

@@ -25,6 +25,8 @@ void ResultScreensStandIn::OnDestroy() {
 }
 
 void ResultScreensStandIn::OnLevelEnded() {
+    // A level played by itself ends where it ends.
+    if (managers::LevelManager::IsPlayingByItself()) return;
     engine::tasks::StartRoutine(this, LoadCurrentLevelNextFrame());
 }
 

@@ -2,11 +2,13 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
 #include <iterator>
 
 #include <stb_truetype.h>
 
+#include "engine/core/file_read.h"
+#include "engine/core/log.h"
+#include "engine/render/font_check.h"
 #include "engine/render/gl/sprites.h"
 
 namespace engine::render::gl {
@@ -29,11 +31,45 @@ std::vector<char32_t> Codepoints() {
     return cps;
 }
 
-bool ReadFile(const std::string& path, std::vector<unsigned char>& out) {
-    std::ifstream f(path, std::ios::binary);
-    if (!f) return false;
-    out.assign(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
-    return !out.empty();
+// Reads a font file, checks it and opens it; false with the reason when it cannot be used.
+bool OpenFont(const std::string& path, std::vector<unsigned char>& bytes, stbtt_fontinfo& info,
+              std::string& reason) {
+    FileReadResult file = ReadFileCapped(path, kMaxFontFileBytes);
+    if (!file) {
+        reason = file.reason;
+        return false;
+    }
+    bytes.assign(file.data.begin(), file.data.end());
+    reason = CheckFontData(bytes);
+    if (!reason.empty()) return false;
+    const int offset = stbtt_GetFontOffsetForIndex(bytes.data(), 0);
+    if (offset < 0 || !stbtt_InitFont(&info, bytes.data(), offset)) {
+        reason = "the font reader does not take it";
+        return false;
+    }
+    return true;
+}
+
+// The files to try for one face: none when it is given no file (its fallback face serves),
+// else the one given, then the face's file in the game's own folder and in its package's, each
+// once, in case the one given is damaged.
+std::vector<std::string> Candidates(std::span<const std::string> paths, int face) {
+    namespace fs = std::filesystem;
+    std::vector<std::string> out;
+    if (face >= static_cast<int>(paths.size()) || paths[face].empty()) return out;
+    out.push_back(paths[face]);
+    const FontFaceFile& f = kFontFaces[face];
+    const std::string folders[] = {
+#ifdef LUMBROOK_CONTENT_DIR
+        LUMBROOK_CONTENT_DIR "/fonts",
+#endif
+        f.folder};
+    for (const std::string& folder : folders) {
+        std::error_code ec;
+        const std::string p = (fs::path(folder) / f.file).string();
+        if (fs::exists(p, ec) && std::find(out.begin(), out.end(), p) == out.end()) out.push_back(p);
+    }
+    return out;
 }
 
 }  // namespace
@@ -56,11 +92,12 @@ std::vector<std::string> FontAtlas::FindFontFiles() {
     namespace fs = std::filesystem;
     std::vector<std::string> paths;
     for (const FontFaceFile& f : kFontFaces) {
+        // Absolute folders only, the game's own first, so the current folder plays no part.
         const std::string folders[] = {
 #ifdef LUMBROOK_CONTENT_DIR
             LUMBROOK_CONTENT_DIR "/fonts",
 #endif
-            "content/fonts", f.folder};
+            f.folder};
         std::string found;
         for (const std::string& folder : folders) {
             fs::path p = fs::path(folder) / f.file;
@@ -76,29 +113,29 @@ std::vector<std::string> FontAtlas::FindFontFiles() {
 }
 
 bool FontAtlas::Load(std::span<const std::string> paths, std::string& error) {
-    // Each face's file, or its fallback's when it has none.
-    std::string files[kFontFaceCount];
-    for (int f = 0; f < kFontFaceCount; ++f) {
-        int from = f;
-        for (int hops = 0;
-             hops < kFontFaceCount && (from >= static_cast<int>(paths.size()) || paths[from].empty()); ++hops)
-            from = static_cast<int>(kFontFaces[from].fallback);
-        if (from < static_cast<int>(paths.size()) && !paths[from].empty()) files[f] = paths[from];
-    }
-    if (files[0].empty()) {
-        error = std::string("no font file for the regular face: install ") + kFontFaces[0].package + " (" +
-                kFontFaces[0].file + ")";
-        return false;
-    }
+    // Each face opens the first sound file along its chain: its own, then its fallback's, and so
+    // on. A missing file is passed over; a damaged one is logged and passed over.
     std::vector<unsigned char> data[kFontFaceCount];
     stbtt_fontinfo info[kFontFaceCount];
+    bool opened[kFontFaceCount] = {};
     for (int f = 0; f < kFontFaceCount; ++f) {
-        if (!ReadFile(files[f], data[f])) {
-            error = "cannot read the font " + files[f];
-            return false;
+        int from = f;
+        for (int hops = 0; hops <= kFontFaceCount && !opened[f]; ++hops) {
+            for (const std::string& path : Candidates(paths, from)) {
+                std::string reason;
+                if (OpenFont(path, data[f], info[f], reason)) {
+                    opened[f] = true;
+                    break;
+                }
+                Log::Error("Font " + path + " cannot be used: " + reason + "; the next font is tried");
+            }
+            const int next = static_cast<int>(kFontFaces[from].fallback);
+            // The regular face falls back to itself: when it is bad, the other faces' files serve.
+            from = next != from ? next : (from + 1) % kFontFaceCount;
         }
-        if (!stbtt_InitFont(&info[f], data[f].data(), stbtt_GetFontOffsetForIndex(data[f].data(), 0))) {
-            error = "not a TrueType font: " + files[f];
+        if (!opened[f]) {
+            error = std::string("no font can be used for the ") + kFontFaces[f].name + " face: install " +
+                    kFontFaces[f].package + " (" + kFontFaces[f].file + ")";
             return false;
         }
     }

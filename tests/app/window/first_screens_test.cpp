@@ -45,8 +45,8 @@ Shot TakeShot(const std::string& name, const char* seconds, const std::string& e
     const char* runner = std::getenv("LUMBROOK_RUN");
     EXPECT_NE(runner, nullptr) << "LUMBROOK_RUN names the runner";
     if (!runner) return shot;
-    const fs::path dir = testing_support::UniqueTempDir("first_screens_" + name);
-    fs::remove_all(dir);
+    const testing_support::ScratchDir dirScratch("first_screens_" + name);
+    const fs::path dir = dirScratch.path();
     fs::create_directories(dir);
     const fs::path png = dir / "shot.png";
     const std::string command = std::string(runner) + " --data-dir " + (dir / "data").string() +
@@ -120,12 +120,12 @@ class HudScreens : public ::testing::TestWithParam<engine::Int2> {};
 TEST_P(HudScreens, TheLevelShowsItsHud) {
     const engine::Int2 size = GetParam();
     const std::string name = "hud_" + std::to_string(size.x) + "x" + std::to_string(size.y);
-    const fs::path config = testing_support::UniqueTempDir(name) / "rc.json";
-    fs::create_directories(config.parent_path());
-    std::ofstream(config) << R"({"levels": "4,5,6", "isMoveCountEnabled": "true"})";
-    Shot shot = TakeShot(name, "4",
-                         "--remote-config " + config.string() + " --size " + std::to_string(size.x) + "x" +
-                             std::to_string(size.y));
+    const testing_support::ScratchDir scratch(name);
+    const std::string config =
+        scratch.Write("rc.json", R"({"levels": "4,5,6", "isMoveCountEnabled": "true"})");
+    Shot shot = TakeShot(
+        name, "4",
+        "--remote-config " + config + " --size " + std::to_string(size.x) + "x" + std::to_string(size.y));
     if (shot.skipped) GTEST_SKIP() << "no offscreen GL context here:\n" << shot.output;
     ASSERT_FALSE(shot.picture.rgba.empty());
     EXPECT_EQ(shot.picture.width, size.x);

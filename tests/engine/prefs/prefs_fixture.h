@@ -12,9 +12,9 @@
 namespace prefs_test {
 
 // A scratch folder of the preference tests' own.
-class TempFolder : public testing_support::TempFolder {
+class TempFolder : public testing_support::ScratchDir {
 public:
-    TempFolder() : testing_support::TempFolder("lumbrook-prefs") {}
+    TempFolder() : testing_support::ScratchDir("lumbrook-prefs") {}
 };
 
 inline std::string ReadFile(const std::filesystem::path& path) {
