@@ -13,6 +13,7 @@
 #include "app/play_script.h"
 #include "app/play_watch.h"
 #include "economy/remote_config.h"
+#include "engine/core/charconv_compat.h"
 #include "engine/core/engine.h"
 #include "engine/core/screen.h"
 #include "engine/core/trace.h"
@@ -31,7 +32,7 @@ bool ParseNumber(const std::string& s, N& out, N lo, N hi) {
     const char* b = s.data();
     const char* e = b + s.size();
     N v{};
-    auto r = std::from_chars(b, e, v);
+    auto r = engine::compat::from_chars(b, e, v);
     if (r.ec != std::errc() || r.ptr != e || s.empty()) return false;
     if constexpr (std::is_floating_point_v<N>)
         if (!std::isfinite(v)) return false;
@@ -108,8 +109,10 @@ std::optional<RunnerOptions> ParseRunnerArgs(const std::vector<std::string>& arg
             if (!value(v)) return std::nullopt;
             const std::size_t x = v.find('x');
             if (x == std::string::npos || !ParseNumber(v.substr(0, x), o.width, 16, 8192) ||
-                !ParseNumber(v.substr(x + 1), o.height, 16, 8192))
-                return refuse("not a screen size WIDTHxHEIGHT (16 to 8192 pixels each): " + v);
+                !ParseNumber(v.substr(x + 1), o.height, 16, 8192)) {
+                error = "--size: not a screen size WIDTHxHEIGHT (16 to 8192 pixels each): " + v;
+                return std::nullopt;
+            }
         } else if (a == "--data-dir") {
             if (!value(v)) return std::nullopt;
             if (v.empty()) return refuse("an empty folder name");
