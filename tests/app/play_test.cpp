@@ -1,90 +1,26 @@
 // Levels played from the first touch to the end through the runner itself: a level file and a
 // play script on disk, the scripted pointer, real physics and tweens, and the trace it prints.
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
-#include <filesystem>
-#include <fstream>
 #include <nlohmann/json.hpp>
-#include <sstream>
 #include <string>
 #include <vector>
 
-#include "app/runner.h"
+#include "support/runner_run.h"
 
 namespace {
 
 using nlohmann::json;
-
-class TempFolder {
-public:
-    TempFolder() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "lumbrook-play-XXXXXX").string();
-        path_ = mkdtemp(pattern.data());
-    }
-    ~TempFolder() {
-        std::error_code ec;
-        std::filesystem::remove_all(path_, ec);
-    }
-    std::string Write(const std::string& name, const std::string& text) const {
-        std::string path = (path_ / name).string();
-        std::ofstream(path) << text;
-        return path;
-    }
-    std::string Path(const std::string& name) const { return (path_ / name).string(); }
-
-private:
-    std::filesystem::path path_;
-};
-
-// One headless run: its trace events and its closing summary.
-struct PlayRun {
-    int status = -1;
-    std::vector<json> events;
-    json summary;
-    std::string text;
-
-    std::vector<json> Of(const std::string& event) const {
-        std::vector<json> out;
-        for (const json& e : events)
-            if (e.value("event", "") == event) out.push_back(e);
-        return out;
-    }
-    int Count(const std::string& event, const std::string& bus) const {
-        int n = 0;
-        for (const json& e : Of(event))
-            if (e.value("bus", "") == bus) ++n;
-        return n;
-    }
-};
+using testing_support::PlayRun;
+using testing_support::ScratchDir;
 
 PlayRun Play(const std::string& level, const std::string& script, std::vector<std::string> extra = {}) {
-    TempFolder folder;
+    ScratchDir folder;
     std::vector<std::string> args = {"--level-file", folder.Write("level.json", level),
                                      "--script",     folder.Write("script.txt", script),
-                                     "--data-dir",   folder.Path("data"),
-                                     "--trace"};
+                                     "--data-dir",   folder.Path("data")};
     args.insert(args.end(), extra.begin(), extra.end());
-    std::string error;
-    auto options = app::ParseRunnerArgs(args, error);
-    PlayRun run;
-    if (!options) {
-        ADD_FAILURE() << error;
-        return run;
-    }
-    std::ostringstream out, err;
-    run.status = app::RunHeadless(*options, out, err);
-    run.text = out.str() + err.str();
-    std::istringstream lines(out.str());
-    for (std::string line; std::getline(lines, line);) {
-        json j = json::parse(line, nullptr, false);
-        if (j.is_discarded()) continue;
-        if (j.contains("event"))
-            run.events.push_back(j);
-        else
-            run.summary = j;
-    }
-    return run;
+    return testing_support::RunRunner(args);
 }
 
 // A 3 x 3 board with one blue gate over the whole top edge.
@@ -254,7 +190,7 @@ TEST(Play, SideGatesSendTheBusAlongTheRoad) {
 }
 
 TEST(Play, LevelOptionPlaysTheLevelsScene) {
-    TempFolder folder;
+    ScratchDir folder;
     std::string error;
     auto options =
         app::ParseRunnerArgs({"--level", "1", "--frames", "3", "--data-dir", folder.Path("data")}, error);
@@ -275,7 +211,7 @@ TEST(Play, LevelOptionPlaysTheLevelsScene) {
 }
 
 TEST(Play, BadScriptsAndLevelFilesAreRefused) {
-    TempFolder folder;
+    ScratchDir folder;
     struct Case {
         std::string file;
         std::string text;

@@ -1,12 +1,14 @@
 // What the player sees first, drawn in the game's window (offscreen): the runner started from
 // scene 0 on a fresh device, pictured at a fixed moment and compared with a reference picture
-// that was checked by eye. LUMBROOK_UPDATE_REFERENCES=1 writes the references instead. Skips
-// only when no offscreen GL context can be made at all.
+// that was checked by eye; and the HUD over a level at three screen sizes.
+// LUMBROOK_UPDATE_REFERENCES=1 writes the references instead. Skips only when no offscreen GL
+// context can be made at all.
 #include <gtest/gtest.h>
 
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -37,8 +39,8 @@ struct Shot {
     Picture picture;
 };
 
-// Runs the game from scene 0 for `seconds` and pictures the last frame.
-Shot TakeShot(const std::string& name, const char* seconds) {
+// Runs the game from scene 0 for `seconds` (with `extra` arguments) and pictures the last frame.
+Shot TakeShot(const std::string& name, const char* seconds, const std::string& extra = "") {
     Shot shot;
     const char* runner = std::getenv("LUMBROOK_RUN");
     EXPECT_NE(runner, nullptr) << "LUMBROOK_RUN names the runner";
@@ -48,7 +50,8 @@ Shot TakeShot(const std::string& name, const char* seconds) {
     fs::create_directories(dir);
     const fs::path png = dir / "shot.png";
     const std::string command = std::string(runner) + " --data-dir " + (dir / "data").string() +
-                                " --seconds " + seconds + " --screenshot " + png.string() + " 2>&1";
+                                " --seconds " + seconds + " --screenshot " + png.string() + " " + extra +
+                                " 2>&1";
     FILE* pipe = popen(command.c_str(), "r");
     EXPECT_NE(pipe, nullptr);
     if (!pipe) return shot;
@@ -109,5 +112,33 @@ TEST(FirstScreens, TheFirstLevelShowsItsBoardAndTheTutorial) {
     EXPECT_NE(shot.output.find(R"("scene":2,"sceneName":"Level 1")"), std::string::npos) << shot.output;
     ExpectMatchesReference(shot.picture, "level_1");
 }
+
+// The HUD over a level that is no tutorial (levels 4, 5, 6 in that order, the move limit on),
+// once its elements have slid in: on a small phone, a tall phone and a landscape window.
+class HudScreens : public ::testing::TestWithParam<engine::Int2> {};
+
+TEST_P(HudScreens, TheLevelShowsItsHud) {
+    const engine::Int2 size = GetParam();
+    const std::string name = "hud_" + std::to_string(size.x) + "x" + std::to_string(size.y);
+    const testing_support::ScratchDir scratch(name);
+    const std::string config =
+        scratch.Write("rc.json", R"({"levels": "4,5,6", "isMoveCountEnabled": "true"})");
+    Shot shot = TakeShot(
+        name, "4",
+        "--remote-config " + config + " --size " + std::to_string(size.x) + "x" + std::to_string(size.y));
+    if (shot.skipped) GTEST_SKIP() << "no offscreen GL context here:\n" << shot.output;
+    ASSERT_FALSE(shot.picture.rgba.empty());
+    EXPECT_EQ(shot.picture.width, size.x);
+    EXPECT_EQ(shot.picture.height, size.y);
+    EXPECT_NE(shot.output.find(R"("scene":5,"sceneName":"Level 4")"), std::string::npos) << shot.output;
+    ExpectMatchesReference(shot.picture, name);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, HudScreens,
+                         ::testing::Values(engine::Int2{540, 960}, engine::Int2{1170, 2532},
+                                           engine::Int2{1920, 1080}),
+                         [](const auto& info) {
+                             return std::to_string(info.param.x) + "x" + std::to_string(info.param.y);
+                         });
 
 }  // namespace
