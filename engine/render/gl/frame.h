@@ -50,7 +50,8 @@ enum class QuadMode { Sprite = 0, Text = 1, OutlinedText = 2 };
 
 struct FrameData {
     int width = 0, height = 0;
-    Color clearColor{0.1f, 0.1f, 0.12f, 1};
+    // Without a camera (the first screens): the loading screen's blue, never black.
+    Color clearColor{0.184f, 0.498f, 0.784f, 1};
     bool hasCamera = false;
     Mat4 viewProjection{1.0f};
     Vec3 cameraPosition{0};
