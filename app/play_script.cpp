@@ -9,6 +9,7 @@
 #include "engine/core/input.h"
 #include "engine/core/log.h"
 #include "engine/render/camera.h"
+#include "engine/render/camera_fit.h"
 #include "scenes/level_scene.h"
 
 namespace app {
@@ -82,6 +83,11 @@ std::optional<std::vector<PlayCommand>> ParsePlayScript(std::string_view text, c
             c.kind = PlayCommand::Kind::Wait;
             if (!ReadSeconds(w[1], c.seconds))
                 return fail("wait: seconds must be a number from 0 to 3600: " + w[1]);
+        } else if (w[0] == "resize") {
+            c.kind = PlayCommand::Kind::Resize;
+            if (w.size() != 3 || !ReadInt(w[1], c.to.x) || !ReadInt(w[2], c.to.y) || c.to.x < 16 ||
+                c.to.y < 16 || c.to.x > 8192 || c.to.y > 8192)
+                return fail("resize takes W H, whole numbers of pixels from 16 to 8192");
         } else {
             return fail("unknown command: " + w[0]);
         }
@@ -107,6 +113,11 @@ void ScriptPlayer::Begin(const PlayCommand& c, double dt) {
         phase_ = Phase::Wait;
         frames_ = static_cast<int>(std::lround(c.seconds / dt));
         frame_ = 0;
+        return;
+    }
+    if (c.kind == PlayCommand::Kind::Resize) {
+        engine::render::ApplyScreenSize(engine::World::Current(), c.to.x, c.to.y, 1.0f);
+        phase_ = Phase::Idle;
         return;
     }
     engine::render::Camera* camera = engine::render::Camera::main();

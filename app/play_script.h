@@ -6,6 +6,8 @@
 //                              (C2 - C, R2 - R) cells, hold still 0.25 s, release
 //   tap C R                    press on board cell (C, R), release in the next frame
 //   wait SECONDS               let the game run
+//   resize W H                 the screen becomes W x H pixels (a resized window, a phone
+//                              turned round), refitted as a host refits it
 //   # ...                      a comment (also after a command); blank lines are skipped
 #pragma once
 
@@ -19,11 +21,11 @@
 namespace app {
 
 struct PlayCommand {
-    enum class Kind { Drag, Tap, Wait };
+    enum class Kind { Drag, Tap, Wait, Resize };
     Kind kind = Kind::Wait;
     engine::Int2 from{0, 0};
-    engine::Int2 to{0, 0};
-    double seconds = 0.0;  // drag: length of the move; wait: how long
+    engine::Int2 to{0, 0};  // resize: the new size
+    double seconds = 0.0;   // drag: length of the move; wait: how long
     int line = 0;
 };
 

@@ -10,6 +10,7 @@
 #include "app/play_watch.h"
 #include "economy/remote_config.h"
 #include "engine/core/engine.h"
+#include "engine/core/screen.h"
 #include "engine/core/trace.h"
 #include "engine/prefs/data_folder.h"
 #include "scenes/build_table.h"
@@ -39,7 +40,7 @@ std::string RunnerUsage() {
            "--level-file FILE]\n"
            "                    [--script FILE] [--seconds S | --frames N] [--dt SECONDS] [--seed N] "
            "[--trace]\n"
-           "                    [--screenshot FILE.png]\n";
+           "                    [--size WxH] [--screenshot FILE.png]\n";
 }
 
 std::optional<RunnerOptions> ParseRunnerArgs(const std::vector<std::string>& args, std::string& error) {
@@ -60,6 +61,15 @@ std::optional<RunnerOptions> ParseRunnerArgs(const std::vector<std::string>& arg
         } else if (a == "--screenshot") {
             if (!value(v)) return std::nullopt;
             o.screenshot = v;
+        } else if (a == "--size") {
+            if (!value(v)) return std::nullopt;
+            auto x = v.find('x');
+            if (x == std::string::npos || !ParseInt(v.substr(0, x), o.size.x) ||
+                !ParseInt(v.substr(x + 1), o.size.y) || o.size.x < 16 || o.size.y < 16 || o.size.x > 8192 ||
+                o.size.y > 8192) {
+                error = "--size: not a screen size WxH (16 to 8192 pixels each): " + v;
+                return std::nullopt;
+            }
         } else if (a == "--data-dir") {
             if (!value(v)) return std::nullopt;
             o.dataDir = v;
@@ -159,6 +169,7 @@ int RunHeadless(const RunnerOptions& options, std::ostream& out, std::ostream& e
     }
     if (status == 0) {
         engine::World world;
+        engine::Screen::SetSize(options.size.x, options.size.y);
         auto table = scenes::BuildTable();
         int scene = options.scene;
         if (!options.levelFile.empty()) {

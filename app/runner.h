@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/math/math.h"
+
 namespace engine {
 class World;
 }
@@ -29,7 +31,8 @@ struct RunnerOptions {
     double dt = 1.0 / 60.0;    // simulated frame time
     std::uint64_t seed = 1;
     bool trace = false;
-    std::string screenshot;  // a PNG file to draw the last frame into (needs a renderer)
+    engine::Int2 size{540, 960};  // the screen's pixel size
+    std::string screenshot;       // a PNG file to draw the last frame into (needs a renderer)
     // How to take the screenshot; the runner's main sets it when the build has a renderer.
     ScreenshotFunction takeScreenshot = nullptr;
 };
