@@ -25,10 +25,12 @@ constexpr ColourSymbolEntry kSymbols[] = {
 
 constexpr float kInkThickness = 0.03f;
 
+constexpr unsigned kDarkInk = 0x1F2630FF;
+constexpr unsigned kLightInk = 0xFFFFFFFF;
+
 const std::shared_ptr<Material>& Ink(bool dark) {
-    static const auto darkInk = std::make_shared<Material>(engine::Color::FromHex(0x1F2630FF), "SymbolDark");
-    static const auto lightInk =
-        std::make_shared<Material>(engine::Color::FromHex(0xFFFFFFFF), "SymbolLight");
+    static const auto darkInk = std::make_shared<Material>(engine::Color::FromHex(kDarkInk), "SymbolDark");
+    static const auto lightInk = std::make_shared<Material>(engine::Color::FromHex(kLightInk), "SymbolLight");
     return dark ? darkInk : lightInk;
 }
 
@@ -55,6 +57,10 @@ ColourSymbolEntry ColourSymbolOf(ColorEnum color) {
     for (const ColourSymbolEntry& e : kSymbols)
         if (e.color == color) return e;
     return {color, ColourSymbol::Disc, false};
+}
+
+engine::Color ColourSymbolInk(const ColourSymbolEntry& entry) {
+    return engine::Color::FromHex(entry.darkInk ? kDarkInk : kLightInk);
 }
 
 void BuildColourSymbol(GameObject* parent, ColorEnum color, const Vec3& at, float size,

@@ -25,6 +25,8 @@ struct ColourSymbolEntry {
 std::span<const ColourSymbolEntry> ColourSymbols();
 // The entry of a colour (None and unknown colours: a white disc).
 ColourSymbolEntry ColourSymbolOf(tandrel::enums::ColorEnum color);
+// The colour a symbol is drawn in.
+engine::Color ColourSymbolInk(const ColourSymbolEntry& entry);
 
 // Lays the symbol of `color` flat (facing up) under `parent`, centred at its local point `at`
 // and `size` across, in the ink that stands out on that colour. `ground` paints the hole of a

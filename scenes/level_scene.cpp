@@ -977,16 +977,17 @@ std::shared_ptr<const engine::ObjectTemplate> GroupTemplate() {
                 group->humanAnimators.emplace_back(animator);
                 group->humans.emplace_back(figure);
             }
-            // The tile it waits on, in its colour and with its colour's symbol (one per colour,
-            // by colour value; the group shows its own).
+            // The tile it waits on, in front of its feet (a waiting group looks toward the
+            // queue's front), in its colour and with its colour's symbol: one per colour, by
+            // colour value; the group shows its own.
             group->queueTiles.resize(static_cast<std::size_t>(ColorEnum::Yellow) + 1);
             for (const ColourSymbolEntry& e : ColourSymbols()) {
                 GameObject* tile = engine::CreateGameObject("QueueTile", &root.transform());
                 auto paint = ColourMaterial(e.color);
-                AddPart(tile, "Plate", MeshKind::RoundedBox, Vec3(0.0f, 0.02f, -0.25f),
+                AddPart(tile, "Plate", MeshKind::RoundedBox, Vec3(0.0f, 0.02f, 0.28f),
                         Vec3(kQueueTileSize, 0.04f, kQueueTileSize * 0.55f), paint)
                     ->castShadows = false;
-                BuildColourSymbol(tile, e.color, Vec3(0.0f, 0.04f, -0.25f), kQueueTileSize * 0.42f, paint);
+                BuildColourSymbol(tile, e.color, Vec3(0.0f, 0.04f, 0.28f), kQueueTileSize * 0.42f, paint);
                 tile->SetActive(false);
                 group->queueTiles[static_cast<std::size_t>(e.color)] = tile;
             }
