@@ -1001,7 +1001,8 @@ void BuildTutorial(const LevelFile& level, const SceneParts& parts) {
     const LevelTutorial& data = *level.tutorial;
     GameObject* canvasGo = engine::CreateGameObject("TutorialCanvas");
     canvasGo->AddComponent<engine::ui::Canvas>()->SetSortingOrder(10);
-    canvasGo->AddComponent<engine::ui::CanvasScaler>();
+    // Between the width and the height, so the banner keeps to the top of a landscape window.
+    canvasGo->AddComponent<engine::ui::CanvasScaler>()->matchWidthOrHeight = 0.5f;
     canvasGo->AddComponent<engine::ui::RectTransform>();
 
     GameObject* panel = engine::CreateGameObject("TextPanel", &canvasGo->transform());

@@ -2,6 +2,7 @@
 // cancellation, and the saved on/off switch.
 #include <gtest/gtest.h>
 
+#include "engine/core/haptics.h"
 #include "engine/prefs/preferences.h"
 #include "game_support/game_test_world.h"
 #include "managers/haptic_manager.h"
@@ -99,6 +100,18 @@ TEST(HapticManager, TheSwitchIsSavedAndOnlyAStoredOneReadsAsOn) {
     EXPECT_EQ(engine::PlayerPrefs::GetInt("is_haptic_on", -1), 0);
     w.Relaunch();
     EXPECT_FALSE(w.Add<HapticManager>("HapticManager")->IsHapticOn());
+}
+
+TEST(HapticManager, TheDeviceMotorRunsOnlyWithTheSwitchOn) {
+    GameTestWorld w;
+    std::vector<int> pulses;
+    w.world().Service<engine::Haptics>().SetMotor([&pulses](int ms) { pulses.push_back(ms); });
+    auto* haptics = w.Add<HapticManager>("HapticManager");
+    haptics->TriggerHaptic(HapticType::LightImpact);
+    haptics->TriggerHaptic(HapticType::HeavyImpact);
+    haptics->ToggleHaptic(false);
+    haptics->TriggerHaptic(HapticType::HeavyImpact);
+    EXPECT_EQ(pulses, (std::vector<int>{10, 35}));
 }
 
 TEST(HapticManager, ALaterCopyGoesButStillReadsTheSwitch) {
