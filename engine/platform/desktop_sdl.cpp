@@ -142,10 +142,13 @@ bool DesktopSdlHost::Open(const HostOptions& options, std::string& error) {
         Close();
         return false;
     }
-    // The window shows up already painted in the colour of the first screen, never black.
-    renderer_->FillWith(options.startColor);
-    SDL_GL_SwapWindow(impl_->window);
+    // The window is painted in the colour of the first screen as it shows up (both buffers),
+    // never black while the game starts.
     if (!options.offscreen) SDL_ShowWindow(impl_->window);
+    for (int buffer = 0; buffer < 2; ++buffer) {
+        renderer_->FillWith(options.startColor);
+        SDL_GL_SwapWindow(impl_->window);
+    }
     return true;
 }
 

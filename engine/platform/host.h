@@ -4,21 +4,18 @@
 
 #include <string>
 
+#include "engine/core/screen.h"
 #include "engine/core/world.h"
 #include "engine/math/math.h"
 
 namespace engine::platform {
 
-// The colour a frame is cleared to while nothing draws over it: the loading screen's blue, so
-// the first frames after the window opens are never black.
-inline constexpr Color kStartColor{0.184f, 0.498f, 0.784f, 1.0f};
-
 struct HostOptions {
     std::string title = "Lumbrook";
     int width = 540;  // window size in points (portrait by default)
     int height = 960;
-    bool offscreen = false;          // no window: SDL's offscreen driver with EGL (screenshots, tests)
-    Color startColor = kStartColor;  // what the window shows before the first frame
+    bool offscreen = false;                // no window: SDL's offscreen driver with EGL (screenshots, tests)
+    Color startColor = kBlankScreenColor;  // what the window shows before the first frame
 };
 
 class Host {
