@@ -97,11 +97,11 @@ constexpr float kFigureSpacing = 0.4f;
 // A bus, across and up from the ground; its pieces run the length of its cells.
 constexpr float kBusCellCollider = 0.9f;
 constexpr float kBusWidth = 0.84f;
-constexpr float kWheelRadius = 0.13f;
+constexpr float kWheelRadius = 0.15f;
 constexpr float kBusFloor = 0.1f;
 constexpr float kBusBodyHeight = 0.52f;
 constexpr float kBusRoofTop = kBusFloor + kBusBodyHeight + 0.03f;
-constexpr float kBusWindowHeight = kBusFloor + kBusBodyHeight - 0.16f;
+constexpr float kBusWindowHeight = kBusFloor + kBusBodyHeight - 0.17f;
 constexpr float kRoofSymbolSize = 0.5f;
 // How far a seated group drops onto the roof, and how much higher a second row of seats is.
 constexpr float kSeatDrop = 0.2f;
@@ -159,7 +159,7 @@ const MaterialPtr& BayLineMaterial() {
     return Painted<0xF5F5F0FF>("BayLine");
 }
 const MaterialPtr& IceMaterial() {
-    return Painted<0xDDF3FF8Cu>("Ice");
+    return Painted<0xDDF3FF6Bu>("Ice");
 }
 const MaterialPtr& IceBadgeMaterial() {
     return Painted<0xF2FAFFFF>("IceBadge");
@@ -402,7 +402,7 @@ void AddBodyPiece(GameObject* shape, const Vec3& at, const Vec3& size,
     body->cornerRadius = 0.1f;
     if (!bus->_renderer) bus->_renderer = body;
     AddPart(shape, "Windows", MeshKind::Box, at + Vec3(0.0f, kBusWindowHeight, 0.0f),
-            Vec3(size.x + 0.02f, 0.15f, size.z + 0.02f), GlassMaterial());
+            Vec3(size.x + 0.02f, 0.21f, size.z + 0.02f), GlassMaterial());
     AddPart(shape, "Roof", MeshKind::RoundedBox, at + Vec3(0.0f, kBusRoofTop - 0.03f, 0.0f),
             Vec3(size.x - 0.14f, 0.06f, size.z - 0.14f), paint)
         ->cornerRadius = 0.03f;
