@@ -1,6 +1,7 @@
 #include "engine/render/camera_fit.h"
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "engine/core/game_object.h"
@@ -43,6 +44,14 @@ Vec3 CameraFit::Refit() {
     const float w = static_cast<float>(camera->pixelWidth());
     const float h = static_cast<float>(camera->pixelHeight());
     fitted_ = Int2(camera->pixelWidth(), camera->pixelHeight());
+    // The UI's scale, as its canvas scaler reckons it, turns the reserves into fractions.
+    float uiScale = 1.0f;
+    if (w > 0 && h > 0 && uiReference.x > 0 && uiReference.y > 0) {
+        float logW = std::log2(w / uiReference.x), logH = std::log2(h / uiReference.y);
+        uiScale = std::exp2(logW + (logH - logW) * uiMatch);
+    }
+    const float top = h > 0 ? topLimit - topReserve * uiScale / h : topLimit;
+    const float bottomMargin = h > 0 ? this->bottomMargin + bottomReserve * uiScale / h : this->bottomMargin;
     const Vec3 forward = t.forward();
     const float nearZ = groundMin.y, farZ = groundMax.y;
     const Vec3 corners[] = {
@@ -53,7 +62,7 @@ Vec3 CameraFit::Refit() {
         for (const Vec3& c : corners) {
             Vec3 p = camera->WorldToScreenPoint(c);
             if (p.z <= 0.0f || p.x < w * sideMargin || p.x > w * (1.0f - sideMargin) ||
-                p.y < h * bottomMargin || p.y > h * topLimit)
+                p.y < h * bottomMargin || p.y > h * top)
                 return false;
         }
         return true;
@@ -70,8 +79,8 @@ Vec3 CameraFit::Refit() {
         distance = hi;
         t.SetPosition(target - forward * distance);
         float bottom = camera->WorldToScreenPoint(Vec3(target.x, 0, nearZ)).y;
-        float top = camera->WorldToScreenPoint(Vec3(target.x, 0, farZ)).y;
-        float off = ((bottom - h * bottomMargin) - (h * topLimit - top)) * 0.5f;
+        float farY = camera->WorldToScreenPoint(Vec3(target.x, 0, farZ)).y;
+        float off = ((bottom - h * bottomMargin) - (h * top - farY)) * 0.5f;
         target.z += off / h * (farZ - nearZ) * 0.8f;
     }
     fits(distance);

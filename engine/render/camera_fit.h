@@ -23,6 +23,12 @@ public:
     float sideMargin = 0.03f;
     float bottomMargin = 0.03f;
     float topLimit = 0.8f;
+    // Room kept clear at the top and the bottom for the screen's UI, in the units of a canvas
+    // that scales like one with `uiReference` and `uiMatch` (between width 0 and height 1).
+    float topReserve = 0.0f;
+    float bottomReserve = 0.0f;
+    Vec2 uiReference{1080, 1920};
+    float uiMatch = 0.5f;
 
     // Moves the camera so the ground fits the current view; the point it looks at after.
     Vec3 Refit();

@@ -42,9 +42,8 @@ inline Shot TakeRunnerShot(const std::string& name, const std::string& arguments
     const char* runner = std::getenv("LUMBROOK_RUN");
     EXPECT_NE(runner, nullptr) << "LUMBROOK_RUN names the runner";
     if (!runner) return shot;
-    const fs::path dir = UniqueTempDir("shot_" + name);
-    fs::remove_all(dir);
-    fs::create_directories(dir);
+    const ScratchDir scratch("shot_" + name);
+    const fs::path& dir = scratch.path();
     const fs::path png = dir / "shot.png";
     const std::string command = std::string(runner) + " --data-dir " + (dir / "data").string() + " " +
                                 arguments + " --screenshot " + png.string() + " 2>&1";

@@ -97,9 +97,8 @@ TEST(DeviceSound, ABusLeavingIsHeardThroughOpenAl) {
 #if !LUMBROOK_HAS_AUDIO_DEVICE
     GTEST_SKIP() << "this build has no OpenAL backend";
 #else
-    const fs::path dir = testing_support::UniqueTempDir("device_sound");
-    fs::remove_all(dir);
-    fs::create_directories(dir);
+    const testing_support::ScratchDir scratch("device_sound");
+    const fs::path& dir = scratch.path();
     const fs::path wav = dir / "heard.wav";
     // OpenAL Soft's wave-file writer as the device, named by a configuration file of its own
     // (newer versions also read ALSOFT_WAVEFILE).

@@ -4,8 +4,6 @@
 // which must come out as if the level had started at the new size.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
 #include <string>
 
 #include "support/runner_shot.h"
@@ -45,12 +43,9 @@ TEST(LevelLook, ALevelFitsPhonesTabletsAndDesktops) {
 TEST(LevelLook, AWindowResizedMidLevelIsRefitted) {
     // Started as a portrait phone, turned to a landscape window after a second: the picture
     // is the one of the level started landscape, the whole road in view.
-    const auto dir = testing_support::UniqueTempDir("resize_script");
-    std::filesystem::create_directories(dir);
-    const auto script = dir / "resize.play";
-    std::ofstream(script) << "wait 0.8\nresize 1920 1080\nwait 0.2\n";
-    Shot shot =
-        TakeRunnerShot("resized", "--seconds 1 --size 540x960 --script " + script.string() + " " + kLevel30);
+    const testing_support::ScratchDir dir("resize_script");
+    const std::string script = dir.Write("resize.play", "wait 0.8\nresize 1920 1080\nwait 0.2\n");
+    Shot shot = TakeRunnerShot("resized", "--seconds 1 --size 540x960 --script " + script + " " + kLevel30);
     if (shot.skipped) GTEST_SKIP() << shot.output;
     ASSERT_EQ(shot.picture.width, 1920);
     ASSERT_EQ(shot.picture.height, 1080);
