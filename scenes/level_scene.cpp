@@ -81,6 +81,7 @@ constexpr float kRoadOffset = 2.5f;
 constexpr float kRoadWidth = 1.3f;
 constexpr float kKerbWidth = 0.14f;
 constexpr float kKerbHeight = 0.06f;
+constexpr float kExitRoadLength = 40.0f;
 constexpr float kSlotRowOffset = 5.5f;
 constexpr float kQueueOffset = 8.0f;
 constexpr float kSlotSpacing = 1.6f;
@@ -868,16 +869,20 @@ void BuildRoad(const LevelFile& level) {
             ->castShadows = false;
     };
     slab("Asphalt", left - half, right + half, bottom - half, bottom + half, 0.0f, 0.1f, RoadMaterial());
-    slab("Asphalt", left - half, right + half, far - half, far + half, 0.0f, 0.1f, RoadMaterial());
+    // The far stretch goes on out of the picture to the right: the way full buses leave by.
+    slab("Asphalt", left - half, right + half + kExitRoadLength, far - half, far + half, 0.0f, 0.1f,
+         RoadMaterial());
     slab("Asphalt", left - half, left + half, bottom + half, far - half, 0.0f, 0.1f, RoadMaterial());
     slab("Asphalt", right - half, right + half, bottom + half, far - half, 0.0f, 0.1f, RoadMaterial());
-    // Kerbs on both edges; the inner ones leave the way to the parking bays open at the top.
+    // Kerbs on both edges of the ring; its far outer edge stays open to the parking lot, and the
+    // exit to the right has its near kerb.
     const float k = kKerbWidth;
     const float outL = left - half, outR = right + half, outB = bottom - half, outT = far + half;
     const float inL = left + half, inR = right - half, inB = bottom + half, inT = far - half;
     slab("Kerb", outL - k, outR + k, outB - k, outB, kKerbHeight, 0.16f, KerbMaterial());
     slab("Kerb", outL - k, outL, outB, outT, kKerbHeight, 0.16f, KerbMaterial());
-    slab("Kerb", outR, outR + k, outB, outT, kKerbHeight, 0.16f, KerbMaterial());
+    slab("Kerb", outR, outR + k, outB, inT - k, kKerbHeight, 0.16f, KerbMaterial());
+    slab("Kerb", outR, outR + kExitRoadLength, inT - k, inT, kKerbHeight, 0.16f, KerbMaterial());
     slab("Kerb", inL, inR, inB, inB + k, kKerbHeight, 0.16f, KerbMaterial());
     slab("Kerb", inL, inL + k, inB, inT, kKerbHeight, 0.16f, KerbMaterial());
     slab("Kerb", inR - k, inR, inB, inT, kKerbHeight, 0.16f, KerbMaterial());
