@@ -1,12 +1,34 @@
 #include "managers/haptic_manager.h"
 
-#include "engine/core/haptics.h"
 #include "engine/core/trace.h"
+#include "engine/core/vibration.h"
 #include "engine/prefs/preferences.h"
 
 namespace tandrel::managers {
 
 using engine::tasks::Task;
+
+namespace {
+// How long the motor runs for each kind: impacts by their weight, outcomes a little longer.
+int PulseMilliseconds(HapticType type) {
+    switch (type) {
+        case HapticType::Selection:
+        case HapticType::SoftImpact:
+            return 8;
+        case HapticType::LightImpact:
+            return 12;
+        case HapticType::MediumImpact:
+            return 20;
+        case HapticType::HeavyImpact:
+        case HapticType::RigidImpact:
+            return 30;
+        case HapticType::Success:
+        case HapticType::Failure:
+            return 40;
+    }
+    return 12;
+}
+}  // namespace
 
 void HapticManager::Awake() {
     // A copy about to go still reads the switch, like the registered one.
@@ -14,32 +36,9 @@ void HapticManager::Awake() {
     isHapticOn_ = engine::PlayerPrefs::GetInt("is_haptic_on", 1) == 1;
 }
 
-namespace {
-
-// How long the motor runs for each kind: taps short, impacts by their weight.
-int PulseMilliseconds(HapticType type) {
-    switch (type) {
-        case HapticType::Selection:
-        case HapticType::LightImpact:
-        case HapticType::SoftImpact:
-            return 10;
-        case HapticType::MediumImpact:
-        case HapticType::Success:
-            return 20;
-        case HapticType::HeavyImpact:
-        case HapticType::RigidImpact:
-        case HapticType::Failure:
-            return 35;
-    }
-    return 10;
-}
-
-}  // namespace
-
 void HapticManager::TriggerHaptic(HapticType hapticType) {
     engine::Trace::Emit("haptic", {{"type", ToString(hapticType)}, {"on", isHapticOn_}});
-    // The device's motor, where the host has one, and only with the switch on.
-    if (isHapticOn_) engine::Haptics::Pulse(PulseMilliseconds(hapticType));
+    if (isHapticOn_) engine::Vibration::Pulse(PulseMilliseconds(hapticType));
 }
 
 Task HapticManager::PlayHaptic(int amount, int intervalMilliseconds, HapticType hapticType) {
