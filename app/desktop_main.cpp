@@ -6,9 +6,14 @@
 #include <vector>
 
 #include "engine/core/engine.h"
+#include "engine/core/log.h"
 #include "engine/platform/desktop_sdl.h"
 #include "engine/prefs/data_folder.h"
 #include "scenes/build_table.h"
+
+#if LUMBROOK_HAS_AUDIO_DEVICE
+#include "engine/audio/device/openal_backend.h"
+#endif
 
 namespace {
 
@@ -75,6 +80,11 @@ int main(int argc, char** argv) {
                   << "); to play without a window run: " << RunnerHint(argv[0]) << "\n";
         return 1;
     }
+#if LUMBROOK_HAS_AUDIO_DEVICE
+    engine::audio::UseDeviceAudio(world);
+#else
+    engine::Log::Warning("Audio: this build has no sound device backend; sounds are silent");
+#endif
     world.LoadSceneImmediate(scene);
     engine::platform::RunLoop(host, world);
     return 0;

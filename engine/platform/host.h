@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "engine/core/screen.h"
 #include "engine/core/world.h"
 #include "engine/math/math.h"
 
@@ -13,7 +14,8 @@ struct HostOptions {
     std::string title = "Lumbrook";
     int width = 540;  // window size in points (portrait by default)
     int height = 960;
-    bool offscreen = false;  // no window: SDL's offscreen driver with EGL (screenshots, tests)
+    bool offscreen = false;                // no window: SDL's offscreen driver with EGL (screenshots, tests)
+    Color startColor = kBlankScreenColor;  // what the window shows before the first frame
 };
 
 class Host {

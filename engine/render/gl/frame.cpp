@@ -31,7 +31,7 @@ std::uint8_t ToByte(float v) {
 
 void FrameData::Clear() {
     hasCamera = false;
-    clearColor = Color(0.1f, 0.1f, 0.12f, 1);
+    clearColor = kBlankScreenColor;
     for (int k = 0; k < kMeshKindCount; ++k) {
         opaque[k].clear();
         transparent[k].clear();

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/core/screen.h"
 #include "engine/core/world.h"
 #include "engine/render/gl/font.h"
 #include "engine/render/gl/meshes.h"
@@ -50,7 +51,7 @@ enum class QuadMode { Sprite = 0, Text = 1, OutlinedText = 2 };
 
 struct FrameData {
     int width = 0, height = 0;
-    Color clearColor{0.1f, 0.1f, 0.12f, 1};
+    Color clearColor = kBlankScreenColor;  // a frame without a camera
     bool hasCamera = false;
     Mat4 viewProjection{1.0f};
     Vec3 cameraPosition{0};

@@ -288,6 +288,12 @@ void Renderer::DrawLines(const std::vector<QuadVertex>& lines, const Mat4& mvp) 
     DrawArrays(GL_LINES, 0, static_cast<GLsizei>(lines.size()));
 }
 
+void Renderer::FillWith(const Color& c) {
+    ClearColor(c.r, c.g, c.b, 1.0f);
+    Disable(GL_SCISSOR_TEST);
+    Clear(GL_COLOR_BUFFER_BIT);
+}
+
 void Renderer::Draw(const FrameData& f) {
     Viewport(0, 0, f.width, f.height);
     ClearColor(f.clearColor.r, f.clearColor.g, f.clearColor.b, 1.0f);

@@ -27,6 +27,8 @@ public:
     // Draws the world on the current framebuffer of width x height pixels.
     void Render(World& world, int width, int height);
     void Draw(const FrameData& frame);
+    // Fills the whole framebuffer with one colour (before the first frame).
+    void FillWith(const Color& color);
     // The framebuffer's pixels as RGBA rows from the top.
     void ReadPixels(int width, int height, std::vector<std::uint8_t>& rgba);
 
