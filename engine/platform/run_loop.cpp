@@ -5,12 +5,14 @@
 
 namespace engine::platform {
 
-void RunLoop(Host& host, World& world) {
+void RunLoop(Host& host, World& world, const std::function<void()>& afterPresent) {
     double next = world.RealNow();
     while (host.PumpEvents(world)) {
         world.Step();
         if (world.QuitRequested()) break;
         host.Present(world);
+        if (afterPresent) afterPresent();
+        if (world.QuitRequested()) break;
         int fps = world.GetTime().targetFrameRate;
         if (fps > 0) {
             // Sleep off what is left of this frame's share of a second.
