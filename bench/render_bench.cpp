@@ -4,6 +4,9 @@
 // filling the arrays GL uploads), with no GL at all. RenderLevel30WithUi draws level 30 with a
 // HUD and a pop-up over it and counts the GL calls of one frame.
 #include <benchmark/benchmark.h>
+#include <sys/resource.h>
+
+#include <algorithm>
 
 #include <cstdlib>
 #include <memory>
@@ -130,7 +133,7 @@ void RenderFrame(benchmark::State& state) {
     state.counters["meshes"] = static_cast<double>(meshes);
     state.counters["uiQuads"] = static_cast<double>(f.uiQuads.size() / 4);
 }
-BENCHMARK(RenderFrame)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(RenderFrame)->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime();
 
 void BuildFrameCpu(benchmark::State& state) {
     BenchWorld w;
@@ -151,6 +154,13 @@ void BuildFrameCpu(benchmark::State& state) {
     state.counters["uiQuads"] = static_cast<double>(frame.uiQuads.size() / 4);
 }
 BENCHMARK(BuildFrameCpu)->Unit(benchmark::kMicrosecond);
+
+double ProcessCpuSeconds() {
+    rusage u{};
+    getrusage(RUSAGE_SELF, &u);
+    auto seconds = [](const timeval& t) { return static_cast<double>(t.tv_sec) + t.tv_usec * 1e-6; };
+    return seconds(u.ru_utime) + seconds(u.ru_stime);
+}
 
 // Counts the draw calls and state changes of the frames drawn while it lives, by standing in for
 // the GL entry points the renderer calls.
@@ -317,10 +327,16 @@ void RenderLevel30WithUi(benchmark::State& state) {
         state.counters["texture_binds"] = static_cast<double>(GlCounter::textures);
         state.counters["other_states"] = static_cast<double>(GlCounter::states);
     }
+    // CPU of every thread of the process (the software renderer's too) per frame: steadier
+    // than wall time on a busy machine.
+    double cpu0 = ProcessCpuSeconds();
     for (auto _ : state) {
         host.Draw(world);
         gl::Finish();
     }
+    state.counters["all_threads_cpu_ms"] =
+        (ProcessCpuSeconds() - cpu0) * 1e3 /
+        static_cast<double>(std::max<benchmark::IterationCount>(1, state.iterations()));
     if (const char* shot = std::getenv("RENDER_BENCH_SHOT")) host.SaveScreenshot(world, shot, error);
     const auto& f = host.renderer().lastFrame();
     state.counters["uiQuads"] = static_cast<double>(f.uiQuads.size() / 4);
@@ -328,6 +344,6 @@ void RenderLevel30WithUi(benchmark::State& state) {
                                                          host.renderer().sprites().pixels().size()) /
                                      1024.0;
 }
-BENCHMARK(RenderLevel30WithUi)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(RenderLevel30WithUi)->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime();
 
 }  // namespace

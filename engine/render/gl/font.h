@@ -25,7 +25,7 @@ class FontAtlas {
 public:
     // Loads both faces and bakes their glyphs. On failure returns false with a reason.
     bool Load(const std::string& regularPath, const std::string& boldPath, std::string& error);
-    bool IsLoaded() const { return !pixels_.empty(); }
+    bool IsLoaded() const { return width_ > 0; }
 
     // The glyph of a code point, or the face's fallback (a question mark) when it has none.
     const Glyph& Find(char32_t codepoint, bool bold) const;
@@ -35,6 +35,8 @@ public:
     int width() const { return width_; }
     int height() const { return height_; }
     const std::vector<std::uint8_t>& pixels() const { return pixels_; }
+    // Frees the pixels once they are on the GPU; the glyphs stay.
+    void ReleasePixels() { std::vector<std::uint8_t>().swap(pixels_); }
     // How far, in em units, the distance field reaches past a glyph's edge.
     float Spread() const { return spreadEm_; }
 

@@ -49,8 +49,14 @@ private:
     bool BuildPrograms(std::string& error);
     void BuildMeshes();
     void BuildTextures();
-    void DrawMeshes(const std::array<std::vector<MeshInstance>, kMeshKindCount>& lists, bool flat);
-    void DrawQuads(const std::vector<QuadVertex>& quads, const Mat4& mvp);
+    // Appends bytes to the frame's instance upload; returns where they start.
+    std::size_t Stage(const void* data, std::size_t bytes);
+    void StageMeshes(const std::array<std::vector<MeshInstance>, kMeshKindCount>& lists,
+                     std::array<std::size_t, kMeshKindCount>& at);
+    void DrawMeshes(const std::array<std::vector<MeshInstance>, kMeshKindCount>& lists,
+                    const std::array<std::size_t, kMeshKindCount>& at, bool flat);
+    void DrawQuads(const std::vector<QuadVertex>& quads, const std::vector<QuadBatch>& batches,
+                   const Mat4& mvp);
     void DrawLines(const std::vector<QuadVertex>& lines, const Mat4& mvp);
     void EnsureQuadIndices(std::size_t quads);
     void Release();
@@ -69,6 +75,10 @@ private:
     GLuint quadVao_ = 0, quadVbo_ = 0, quadIbo_ = 0;
     std::size_t quadIndexCapacity_ = 0;
     GLuint spriteTex_ = 0, fontTex_ = 0;
+    std::vector<std::uint8_t> staging_;  // this frame's instances, uploaded at once
+    QuadBatcher batcher_;
+    std::vector<QuadVertex> uiBatched_;
+    std::vector<QuadBatch> batches_;
 };
 
 }  // namespace engine::render::gl

@@ -41,6 +41,8 @@ public:
     int width() const { return width_; }
     int height() const { return height_; }
     const std::vector<std::uint8_t>& pixels() const { return pixels_; }
+    // Frees the pixels once they are on the GPU; the sprites stay.
+    void ReleasePixels() { std::vector<std::uint8_t>().swap(pixels_); }
 
 private:
     std::vector<Sprite> sprites_;
