@@ -23,7 +23,7 @@ cmake --build build/release -j "$jobs" --target "${targets[@]}" >/dev/null
 
 out="$root/build/bench-compare"
 mkdir -p "$out"
-filter='ColdStart|HeadlessPeakRss|RenderLevel30WithUi|Level30Played|LargestLevelIdle'
+filter='ColdStart|HeadlessRunnerStart|HeadlessPeakRss|RenderLevel30WithUi|Level30Played|LargestLevelIdle'
 for side in before after; do
   dir="$old/build"
   [[ "$side" == after ]] && dir="$root/build/release"

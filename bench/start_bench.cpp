@@ -4,6 +4,7 @@
 // a fresh data folder; peak_rss_mb is that process's peak resident size, GL driver included.
 // HeadlessPeakRss: the peak resident size of the headless runner playing level 30 to its win and
 // standing on the largest level: the game's own memory, with no GL driver in the process.
+// HeadlessRunnerStart: the runner's own start and exit.
 // LUMBROOK_GAME_BINARY and LUMBROOK_RUN_BINARY name other builds of the two programs to measure.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
@@ -109,6 +110,31 @@ void ColdStartToLevelFrame(benchmark::State& state) {
 BENCHMARK(ColdStartToLevelFrame)
     ->UseManualTime()
     ->Iterations(10)
+    ->Repetitions(3)
+    ->ReportAggregatesOnly(true)
+    ->Unit(benchmark::kMillisecond);
+
+// The headless runner from launch to exit on one frame of the boot scene.
+void HeadlessRunnerStart(benchmark::State& state) {
+    std::string runner = Binary("LUMBROOK_RUN_BINARY", LUMBROOK_RUNNER);
+    fs::path data = bench::ScratchFolder("runner");
+    for (auto _ : state) {
+        auto t0 = std::chrono::steady_clock::now();
+        Child c = Spawn({runner, "--data-dir", data.string(), "--scene", "0"});
+        double peak = c.pid > 0 ? Finish(c) : -1;
+        auto t1 = std::chrono::steady_clock::now();
+        if (peak < 0) {
+            state.SkipWithError(("the runner failed: " + runner).c_str());
+            break;
+        }
+        state.SetIterationTime(std::chrono::duration<double>(t1 - t0).count());
+    }
+    std::error_code ec;
+    fs::remove_all(data, ec);
+}
+BENCHMARK(HeadlessRunnerStart)
+    ->UseManualTime()
+    ->Iterations(20)
     ->Repetitions(3)
     ->ReportAggregatesOnly(true)
     ->Unit(benchmark::kMillisecond);
