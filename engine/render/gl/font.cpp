@@ -8,6 +8,7 @@
 #include "engine/core/file_read.h"
 #include "engine/core/log.h"
 #include "engine/render/font_check.h"
+#include "engine/render/gl/atlas_file.h"
 #include "engine/render/gl/sprites.h"
 
 namespace engine::render::gl {
@@ -17,6 +18,12 @@ namespace {
 constexpr float kBakeHeight = 40.0f;  // pixels per em in the atlas
 constexpr int kPadding = 5;           // pixels of distance field around each glyph
 constexpr int kAtlasSize = 1024;
+// What the bake does, for the key of a baked atlas: the build passes a digest of this file.
+#ifdef LUMBROOK_ATLAS_RECIPE
+constexpr std::string_view kAtlasRecipe = LUMBROOK_ATLAS_RECIPE;
+#else
+constexpr std::string_view kAtlasRecipe = "font";
+#endif
 
 std::vector<char32_t> Codepoints() {
     std::vector<char32_t> cps;
@@ -99,6 +106,18 @@ bool FontAtlas::Load(const std::string& regularPath, const std::string& boldPath
         candidates[0].push_back((folder / "DejaVuSans.ttf").string());
         candidates[1].push_back((folder / "DejaVuSans-Bold.ttf").string());
     }
+    // A baked atlas of the fonts asked for is used without reading them further: a bake only
+    // ever keys fonts that passed the check, so the same bytes would be chosen again.
+    if (!AtlasFolder().empty()) {
+        std::uint64_t key = ContentKey(kAtlasRecipe, kAtlasSize);
+        bool read = true;
+        for (int f = 0; f < 2 && read; ++f) {
+            FileReadResult file = ReadFileCapped(candidates[f].front(), kMaxFontFileBytes);
+            read = static_cast<bool>(file);
+            if (read) key = ContentKey(file.data, key);
+        }
+        if (read && LoadBaked(key)) return true;
+    }
     for (int f = 0; f < 2; ++f) {
         bool opened = false;
         for (std::size_t c = 0; c < candidates[f].size(); ++c) {
@@ -126,6 +145,10 @@ bool FontAtlas::Load(const std::string& regularPath, const std::string& boldPath
             return false;
         }
     }
+
+    // The key of what the atlas is made from: the two font files and how they are baked.
+    std::uint64_t key = ContentKey(kAtlasRecipe, kAtlasSize);
+    for (const auto& file : files) key = ContentKey(file, key);
 
     width_ = height_ = kAtlasSize;
     pixels_.assign(static_cast<std::size_t>(width_) * height_, 0);
@@ -176,7 +199,86 @@ bool FontAtlas::Load(const std::string& regularPath, const std::string& boldPath
         auto q = face_[f].glyphs.find(U'?');
         if (q != face_[f].glyphs.end()) face_[f].fallback = q->second;
     }
+    SaveBaked(key);
     return true;
+}
+
+namespace {
+
+constexpr std::string_view kFontFileKind = "lumbrook font atlas";
+constexpr std::uint32_t kMaxGlyphs = 1 << 16;
+
+void WriteGlyph(AtlasWriter& w, const Glyph& g) {
+    for (float v : {g.advance, g.min.x, g.min.y, g.max.x, g.max.y, g.uv0.x, g.uv0.y, g.uv1.x, g.uv1.y})
+        w.F32(v);
+}
+
+bool ReadGlyph(AtlasReader& r, Glyph& g) {
+    for (float* v :
+         {&g.advance, &g.min.x, &g.min.y, &g.max.x, &g.max.y, &g.uv0.x, &g.uv0.y, &g.uv1.x, &g.uv1.y})
+        if (!r.F32(*v)) return false;
+    return true;
+}
+
+std::filesystem::path FontAtlasFile() {
+    return AtlasFolder() / "font_atlas.bin";
+}
+
+}  // namespace
+
+bool FontAtlas::LoadBaked(std::uint64_t key) {
+    if (AtlasFolder().empty()) return false;
+    AtlasReader r;
+    if (!r.Open(FontAtlasFile(), kFontFileKind, key)) return false;
+    std::uint32_t w = 0, h = 0;
+    float spread = 0;
+    Face faces[2];
+    if (!r.U32(w) || !r.U32(h) || w != kAtlasSize || h != kAtlasSize || !r.F32(spread)) return false;
+    for (Face& face : faces) {
+        std::uint32_t count = 0;
+        if (!r.F32(face.ascent) || !r.F32(face.descent) || !ReadGlyph(r, face.fallback) || !r.U32(count) ||
+            count > kMaxGlyphs)
+            return false;
+        for (std::uint32_t i = 0; i < count; ++i) {
+            std::uint32_t cp = 0;
+            Glyph g{};
+            if (!r.U32(cp) || !ReadGlyph(r, g)) return false;
+            face.glyphs[cp] = g;
+        }
+    }
+    std::vector<std::uint8_t> pixels(static_cast<std::size_t>(w) * h);
+    if (!r.Raw(pixels.data(), pixels.size()) || !r.AtEnd()) return false;
+    face_[0] = std::move(faces[0]);
+    face_[1] = std::move(faces[1]);
+    pixels_ = std::move(pixels);
+    width_ = static_cast<int>(w);
+    height_ = static_cast<int>(h);
+    spreadEm_ = spread;
+    return true;
+}
+
+void FontAtlas::SaveBaked(std::uint64_t key) const {
+    if (AtlasFolder().empty()) return;
+    AtlasWriter w(kFontFileKind, key);
+    w.U32(static_cast<std::uint32_t>(width_));
+    w.U32(static_cast<std::uint32_t>(height_));
+    w.F32(spreadEm_);
+    for (const Face& face : face_) {
+        w.F32(face.ascent);
+        w.F32(face.descent);
+        WriteGlyph(w, face.fallback);
+        // In code point order, so the same fonts always give the same file.
+        std::vector<std::pair<char32_t, Glyph>> glyphs(face.glyphs.begin(), face.glyphs.end());
+        std::sort(glyphs.begin(), glyphs.end(),
+                  [](const auto& a, const auto& b) { return a.first < b.first; });
+        w.U32(static_cast<std::uint32_t>(glyphs.size()));
+        for (const auto& [cp, g] : glyphs) {
+            w.U32(static_cast<std::uint32_t>(cp));
+            WriteGlyph(w, g);
+        }
+    }
+    w.Raw(pixels_.data(), pixels_.size());
+    w.Save(FontAtlasFile());
 }
 
 const Glyph& FontAtlas::Find(char32_t codepoint, bool bold) const {

@@ -23,7 +23,9 @@ struct Glyph {
 
 class FontAtlas {
 public:
-    // Loads both faces and bakes their glyphs. On failure returns false with a reason.
+    // Loads both faces and bakes their glyphs, or reads them from the atlas folder when they
+    // were baked from the same font files before (and writes them there when not). On failure
+    // returns false with a reason.
     bool Load(const std::string& regularPath, const std::string& boldPath, std::string& error);
     bool IsLoaded() const { return width_ > 0; }
 
@@ -49,6 +51,9 @@ private:
         Glyph fallback{};
         float ascent = 0.8f, descent = -0.2f;
     };
+    // The baked atlas of these font files from the atlas folder, when there is a sound one.
+    bool LoadBaked(std::uint64_t key);
+    void SaveBaked(std::uint64_t key) const;
     Face face_[2];
     std::vector<std::uint8_t> pixels_;
     int width_ = 0, height_ = 0;

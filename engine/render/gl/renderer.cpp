@@ -82,19 +82,25 @@ Renderer::~Renderer() {
     Release();
 }
 
-bool Renderer::Init(LoaderFunction loader, std::string& error) {
-    const char* missing = nullptr;
-    if (!Load(loader, &missing)) {
-        error = std::string("the GL function ") + (missing ? missing : "?") + " is missing";
-        return false;
-    }
+bool Renderer::PrepareAtlases(std::string& error) {
     std::string regular, bold;
     if (!FontAtlas::FindDefaultFonts(regular, bold)) {
         error = "no font found: install fonts-dejavu-core (DejaVuSans.ttf and DejaVuSans-Bold.ttf)";
         return false;
     }
     if (!font_.Load(regular, bold, error)) return false;
-    sprites_.Build();
+    sprites_.BuildOrLoad();
+    atlasesReady_ = true;
+    return true;
+}
+
+bool Renderer::Init(LoaderFunction loader, std::string& error) {
+    const char* missing = nullptr;
+    if (!Load(loader, &missing)) {
+        error = std::string("the GL function ") + (missing ? missing : "?") + " is missing";
+        return false;
+    }
+    if (!atlasesReady_ && !PrepareAtlases(error)) return false;
     builder_ = std::make_unique<FrameBuilder>(font_, sprites_);
     if (!BuildPrograms(error)) return false;
     BuildMeshes();

@@ -20,7 +20,11 @@ public:
     Renderer(const Renderer&) = delete;
     Renderer& operator=(const Renderer&) = delete;
 
-    // Loads GL through `loader`, compiles the shaders, builds meshes, fonts and sprites.
+    // Reads (or draws) the font and sprite atlases. No GL: it may run on another thread while
+    // the window and its context open, as long as nothing else touches the renderer meanwhile.
+    bool PrepareAtlases(std::string& error);
+    // Loads GL through `loader`, compiles the shaders, builds meshes, and uploads the atlases
+    // (prepared here first when PrepareAtlases did not run).
     bool Init(LoaderFunction loader, std::string& error);
     bool IsReady() const { return ready_; }
 
@@ -62,6 +66,7 @@ private:
     void Release();
 
     bool ready_ = false;
+    bool atlasesReady_ = false;
     FontAtlas font_;
     SpriteAtlas sprites_;
     std::unique_ptr<FrameBuilder> builder_;

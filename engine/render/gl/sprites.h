@@ -30,6 +30,9 @@ class SpriteAtlas {
 public:
     // Draws every sprite. The pixels are RGBA with premultiplied alpha.
     void Build();
+    // The same, read from the atlas folder when it was baked by this drawing code before (and
+    // written there when not).
+    void BuildOrLoad();
 
     const Sprite* Find(std::string_view name) const;
     // An opaque white texel, for flat colour.
