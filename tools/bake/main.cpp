@@ -14,9 +14,9 @@ int main(int argc, char** argv) {
     }
     using namespace engine::render::gl;
     SetAtlasFolder(argv[1]);
-    std::string regular, bold, error;
+    std::string error;
     FontAtlas font;
-    if (!FontAtlas::FindDefaultFonts(regular, bold) || !font.Load(regular, bold, error)) {
+    if (!font.Load(FontAtlas::FindFontFiles(), error)) {
         std::cerr << "lumbrook-bake: no font to bake: " << error << "\n";
         return 1;
     }

@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <cstdio>
 #include <cstring>
 #include <fstream>
 
@@ -38,6 +39,12 @@ const std::filesystem::path& AtlasFolder() {
 
 void SetAtlasFolder(std::filesystem::path folder) {
     Folder() = std::move(folder);
+}
+
+std::filesystem::path AtlasFile(std::string_view kind, std::uint64_t key) {
+    char hex[17];
+    std::snprintf(hex, sizeof hex, "%016llx", static_cast<unsigned long long>(key));
+    return AtlasFolder() / (std::string(kind) + "_" + hex + ".bin");
 }
 
 std::uint64_t ContentKey(std::span<const unsigned char> bytes, std::uint64_t seed) {

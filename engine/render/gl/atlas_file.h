@@ -1,8 +1,8 @@
 // Baked atlases: the font and sprite atlases written once (the build does it into its atlas
 // folder) and read back at start instead of drawn again. A file holds a header (kind, format and
 // the key of what it was made from: font files, drawing code) and the atlas's own fields; a file
-// that is missing, damaged or made from other inputs is not used, and the atlas is drawn and
-// written again. No GL here.
+// that is missing or damaged is not used, and the atlas is drawn and written again. Each file is
+// named by its key, so atlases of other inputs never stand in for it. No GL here.
 #pragma once
 
 #include <cstdint>
@@ -17,6 +17,10 @@ namespace engine::render::gl {
 // The folder of the baked atlases (by default the build's, set at compile time).
 const std::filesystem::path& AtlasFolder();
 void SetAtlasFolder(std::filesystem::path folder);
+
+// The file of the baked atlas of one kind ("font_atlas") made with `key`, in the atlas folder:
+// atlases of other inputs (other fonts) live beside it.
+std::filesystem::path AtlasFile(std::string_view kind, std::uint64_t key);
 
 // A key of some bytes, chained: a change in any input gives another key.
 std::uint64_t ContentKey(std::span<const unsigned char> bytes, std::uint64_t seed);

@@ -431,7 +431,7 @@ constexpr std::string_view kSpriteRecipe = "sprites";
 
 void SpriteAtlas::BuildOrLoad() {
     const std::uint64_t key = ContentKey(kSpriteRecipe, 0x5EC7u);
-    const std::filesystem::path file = AtlasFolder() / "sprite_atlas.bin";
+    const std::filesystem::path file = AtlasFile("sprite_atlas", key);
     if (!AtlasFolder().empty()) {
         AtlasReader r;
         std::uint32_t w = 0, h = 0, count = 0;
