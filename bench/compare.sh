@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Runs the performance benchmarks on an older commit and on the working tree, side by side in
-# one run (both built as release, the older one with today's bench/ folder), and prints a table.
+# one run, and prints a table. Both are built as release; the older one gets today's bench/
+# folder and the files of the game's --quit-after-level-frame (the start-up benchmark needs it).
 # Usage: bench/compare.sh BASE_COMMIT   (under xvfb-run when there is no display)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -15,6 +16,9 @@ if [[ ! -f "$old/src/CMakeLists.txt" ]]; then
 fi
 rm -rf "$old/src/bench"
 cp -r bench "$old/src/bench"
+for f in app/desktop_main.cpp engine/platform/host.h engine/platform/run_loop.cpp; do
+  cp "$f" "$old/src/$f"
+done
 cmake -S "$old/src" -B "$old/build" -DCMAKE_BUILD_TYPE=Release >/dev/null
 cmake --preset release >/dev/null
 targets=(lumbrook lumbrook-run start_bench render_bench frame_cpu_bench)

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the game and its tests need, when any is missing.
-# Usage: tools/setup/deps.sh [build|test]
+# Usage: tools/setup/deps.sh [build|test|bench]
 set -euo pipefail
 
 packages=(build-essential cmake pkg-config libglm-dev nlohmann-json3-dev libsdl2-dev libstb-dev
@@ -8,6 +8,10 @@ packages=(build-essential cmake pkg-config libglm-dev nlohmann-json3-dev libsdl2
           libegl-dev libgles-dev libegl-mesa0 libgl1-mesa-dri)
 if [[ "${1:-build}" == "test" ]]; then
   packages+=(libgtest-dev libgmock-dev libbenchmark-dev emscripten nodejs clang-format)
+fi
+# The benchmarks also start the game in a virtual display and tabulate with python.
+if [[ "${1:-build}" == "bench" ]]; then
+  packages+=(libbenchmark-dev xvfb xauth python3)
 fi
 
 missing=()
