@@ -49,7 +49,7 @@ def rows(side):
                 name = x["run_name"]
                 vals = {"time_" + x["time_unit"]: x["real_time"]}
                 for k, v in x.items():
-                    if k.endswith(("_us", "_mb", "_kb", "calls", "programs", "binds", "states", "uiQuads")):
+                    if k.endswith(("_us", "_ms", "_mb", "_kb", "calls", "programs", "binds", "states", "uiQuads")):
                         vals[k] = v
                 if x.get("error_occurred"):
                     vals = {"error": x.get("error_message", "?")}
