@@ -28,12 +28,13 @@ cmake --build build/release -j "$jobs" --target "${targets[@]}" >/dev/null
 out="$root/build/bench-compare"
 mkdir -p "$out"
 filter='ColdStart|HeadlessRunnerStart|HeadlessPeakRss|RenderLevel30WithUi|Level30Played|LargestLevelIdle'
-for side in before after; do
-  dir="$old/build"
-  [[ "$side" == after ]] && dir="$root/build/release"
-  export LUMBROOK_GAME_BINARY="$dir/app/lumbrook" LUMBROOK_RUN_BINARY="$dir/app/lumbrook-run"
-  for b in start_bench render_bench frame_cpu_bench; do
-    "$dir/bench/$b" --benchmark_filter="$filter" --benchmark_format=json >"$out/$side-$b.json" 2>/dev/null
+# Each program before, then after, so a change of the machine's load touches both alike.
+for b in start_bench render_bench frame_cpu_bench; do
+  for side in before after; do
+    dir="$old/build"
+    [[ "$side" == after ]] && dir="$root/build/release"
+    LUMBROOK_GAME_BINARY="$dir/app/lumbrook" LUMBROOK_RUN_BINARY="$dir/app/lumbrook-run" \
+      "$dir/bench/$b" --benchmark_filter="$filter" --benchmark_format=json >"$out/$side-$b.json" 2>/dev/null
   done
 done
 python3 - "$out" <<'PY'

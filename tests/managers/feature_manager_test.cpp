@@ -214,10 +214,12 @@ TEST(FeatureManager, LevelScenesShareTheRunsListAndANewRunStartsFromTheAuthoredO
     ASSERT_NE(shown, nullptr);
     const std::string firstName = shown->name;
     shown->isUnlocked = true;
+    engine::Ref<FeatureManager> firstRef(first);
 
     FeatureManager* second = load();
     ASSERT_NE(second, nullptr);
-    EXPECT_NE(second, first);
+    // A new scene, a new manager: the first is gone (its address may well be reused).
+    EXPECT_FALSE(firstRef);
     ASSERT_NE(second->GetNextFeatureUnlockData(), nullptr);
     EXPECT_NE(second->GetNextFeatureUnlockData()->name, firstName)
         << "the next scene goes on from the same list";
