@@ -32,8 +32,9 @@ public:
 };
 
 // Runs frames until the player or the game quits, keeping to Time::TargetFrameRate when one
-// is set; the game hears the quit (World::Quit) before this returns. `afterPresent`, when
-// given, runs after each frame is shown.
+// is set; the game hears the quit (World::Quit) before this returns. In the browser it returns
+// at once and the page runs a frame on each animation frame: host and world must outlive main.
+// `afterPresent`, when given, runs after each frame is shown.
 void RunLoop(Host& host, World& world, const std::function<void()>& afterPresent = {});
 
 }  // namespace engine::platform
