@@ -3,6 +3,7 @@
 #include <SDL2/SDL.h>
 
 #include <cstdlib>
+#include <thread>
 
 #include "engine/core/input.h"
 #include "engine/core/screen.h"
@@ -96,6 +97,17 @@ bool DesktopSdlHost::HasDisplay() {
 bool DesktopSdlHost::Open(const HostOptions& options, std::string& error) {
     if (options.offscreen) setenv("SDL_VIDEODRIVER", "offscreen", 1);
     glOpened = true;
+    // The atlases are read while SDL opens the window and loads the GL driver.
+    auto renderer = std::make_unique<render::gl::Renderer>();
+    std::string atlasError;
+    bool atlasesReady = false;
+    std::thread atlases([&] { atlasesReady = renderer->PrepareAtlases(atlasError); });
+    struct Join {
+        std::thread& t;
+        ~Join() {
+            if (t.joinable()) t.join();
+        }
+    } join{atlases};
     // A touch is the pointer by itself; SDL must not also turn it into mouse events (or the
     // mouse into touches), or one finger would press twice.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
@@ -137,7 +149,13 @@ bool DesktopSdlHost::Open(const HostOptions& options, std::string& error) {
     }
     SDL_GL_MakeCurrent(impl_->window, impl_->context);
     if (!options.offscreen) SDL_GL_SetSwapInterval(1);
-    renderer_ = std::make_unique<render::gl::Renderer>();
+    atlases.join();
+    if (!atlasesReady) {
+        error = atlasError;
+        Close();
+        return false;
+    }
+    renderer_ = std::move(renderer);
     if (!renderer_->Init(&LoadGl, error)) {
         Close();
         return false;

@@ -2,6 +2,7 @@
 // feeds input and the screen size into the world, draws each frame and shows it.
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "engine/core/screen.h"
@@ -35,6 +36,7 @@ public:
 // Runs frames until the player or the game quits, keeping to Time::TargetFrameRate when one
 // is set; the game hears the quit (World::Quit) before this returns. In the browser it returns
 // at once and the page runs a frame on each animation frame: host and world must outlive main.
-void RunLoop(Host& host, World& world);
+// `afterPresent`, when given, runs after each frame is shown.
+void RunLoop(Host& host, World& world, const std::function<void()>& afterPresent = {});
 
 }  // namespace engine::platform

@@ -67,6 +67,39 @@ struct FrameData {
     void Clear();
 };
 
+// A run of quads of one mode, drawn with one call.
+struct QuadBatch {
+    QuadMode mode;
+    std::size_t first, count;  // in quads
+};
+
+// Groups quads drawn in 2D (the UI) into few batches of one mode. A quad moves ahead of
+// earlier quads of other modes only when it overlaps none of them on screen, so every pixel
+// still sees its quads in their order and the picture is the same. `out` gets the quads in
+// batch order.
+class QuadBatcher {
+public:
+    void Batch(const std::vector<QuadVertex>& quads, std::vector<QuadVertex>& out,
+               std::vector<QuadBatch>& batches);
+
+private:
+    struct Box {
+        float x0, y0, x1, y1;
+    };
+    struct Open {
+        QuadMode mode;
+        Box box;  // around all its quads
+        std::size_t count;
+    };
+    std::vector<Box> boxes_;
+    std::vector<int> batchOf_;
+    std::vector<Open> open_;
+    std::vector<std::size_t> next_;
+};
+
+// The runs of consecutive quads of one mode, in order (quads with depth, drawn as they come).
+void QuadRuns(const std::vector<QuadVertex>& quads, std::vector<QuadBatch>& batches);
+
 class FrameBuilder {
 public:
     FrameBuilder(const FontAtlas& font, const SpriteAtlas& sprites) : font_(font), sprites_(sprites) {}
