@@ -4,6 +4,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
 #include "managers/ui_manager.h"
+#include "scenes/views/booster_buttons.h"
 #include "scenes/views/views.h"
 #include "ui/kit/theme.h"
 
@@ -26,6 +27,7 @@ const engine::ObjectTemplate& GameCanvasTemplate() {
             views::BuildGameplayView(root.transform());
             views::BuildLevelCompleteView(root.transform());
             views::BuildLevelFailView(root.transform());
+            views::BuildBoosterUnlockView(root.transform());
 
             // The registry comes last, so every view has registered when it starts and looks for
             // the loading view.

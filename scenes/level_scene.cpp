@@ -13,6 +13,7 @@
 #include "data/physics_layers.h"
 #include "economy/vur_price_manager.h"
 #include "engine/anim/animator.h"
+#include "engine/core/content_folder.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/core/object_template.h"
@@ -54,6 +55,7 @@
 #include "scenes/level_limits.h"
 #include "scenes/material_assets.h"
 #include "scenes/placeholder_level_scene.h"
+#include "scenes/reward_icon_pools.h"
 #include "ui/kit/widgets.h"
 
 namespace scenes {
@@ -602,9 +604,10 @@ void BuildTutorial(const LevelFile& level, const SceneParts& parts) {
     scaler->matchWidthOrHeight = 0.5f;
     canvasGo->AddComponent<engine::ui::RectTransform>();
 
-    // At the bottom, over the road: the HUD holds the top and the hand points at the board.
-    GameObject* panel = kit::Node(canvasGo->transform(), "TextPanel",
-                                  {kit::kBottom, {0, kit::kMargin}, {880, 150}, {0.5f, 0}});
+    // At the bottom, over the road and above the booster buttons: the HUD holds the top and the
+    // hand points at the board.
+    GameObject* panel =
+        kit::Node(canvasGo->transform(), "TextPanel", {kit::kBottom, {0, 270}, {880, 150}, {0.5f, 0}});
     engine::ui::Image* backdrop = kit::AddImage(*panel, "pill", kit::palette::kHudPlate, true);
     backdrop->SetSliceScale(75.0f / 31.0f);
     backdrop->SetRaycastTarget(false);
@@ -722,6 +725,7 @@ void BuildManagers(const LevelFile& level, const SceneParts& parts, int groups) 
     auto* pools = engine::CreateGameObject("PoolManager")->AddComponent<PoolManager>();
     // Groups never come back to the pool, so it holds one for every group of the level.
     pools->pools.push_back(Pool{kGroupPoolTag, GroupTemplate(), groups, 0.0f});
+    AddRewardIconPools(*pools);
 }
 
 }  // namespace
@@ -765,7 +769,7 @@ void BuildLevelScene(const LevelFile& level, bool withGameCanvas) {
 std::string LevelFilePath(int levelId) {
     char name[32];
     std::snprintf(name, sizeof name, "level_%02d.json", levelId);
-    return std::string(LUMBROOK_CONTENT_DIR) + "/levels/" + name;
+    return (engine::ContentFolder() / "levels" / name).string();
 }
 
 std::function<void()> LevelSceneBuilder(std::string path) {

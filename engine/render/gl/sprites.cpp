@@ -114,7 +114,6 @@ struct SpriteDef {
 };
 
 const Color kWhite = Color::White();
-const Color kShade{0, 0, 0, 0.22f};
 const Color kGold{1.0f, 0.78f, 0.16f, 1};
 const Color kGoldDark{0.86f, 0.55f, 0.05f, 1};
 const Color kRed{0.93f, 0.23f, 0.30f, 1};
@@ -290,6 +289,17 @@ std::vector<SpriteDef> Definitions() {
                              float hose = Segment(p, V(48, 50), V(48, 78), 7);
                              float grip = RoundBox(p, V(48, 82), V(16, 6), 4);
                              return std::min({nozzle, hose, grip}) - 1.0f;
+                         },
+                         kWhite);
+                 }});
+    // A garage that sends out buses: a roof over a body with a door.
+    d.push_back({"icon_spawner", 96, 96, Vec4(0), [](Canvas& c) {
+                     c.Fill(
+                         [](V p) {
+                             float roof = Convex(p, {V(8, 56), V(88, 56), V(48, 86)});
+                             float body = RoundBox(p, V(48, 34), V(34, 24), 4);
+                             float door = RoundBox(p, V(48, 26), V(18, 16), 3);
+                             return std::max(std::min(roof, body), -door);
                          },
                          kWhite);
                  }});
