@@ -22,7 +22,8 @@
 //                              took. A last word that is a number is the timeout in seconds
 //                              (default 10); at the timeout the script fails.
 //   expect FIELD VALUE         fails unless FIELD is VALUE now. Fields: the closing line's
-//                              scene, sceneName, result, failType, moves; and state (the game
+//                              scene, sceneName, result, failType, moves, coins (gained in the
+//                              run); and state (the game
 //                              state: Gameplay, LevelComplete, LevelFailed, ...); and
 //                              text:NAME, what the label of the visible UI element NAME reads
 //   # ...                      a comment (also after a command); blank lines are skipped

@@ -239,3 +239,77 @@ TEST(Play, BadScriptsAndLevelFilesAreRefused) {
 }
 
 }  // namespace
+
+namespace {
+
+// The time of the last such event, or -1.
+double TimeOf(const PlayRun& run, const std::string& event, const std::string& key = "",
+              const std::string& value = "") {
+    double at = -1;
+    for (const json& e : run.events)
+        if (e.value("event", "") == event && (key.empty() || e.value(key, "") == value)) at = e["time"];
+    return at;
+}
+
+TEST(Play, AWinOpensTheCompleteScreenAndContinueGrantsTheRewardOnce) {
+    // The one bus is worth 5 coins; the screen counts them up, continue sends them to the wallet
+    // when the first coin lands, and a second press takes nothing more.
+    PlayRun run = Play(kOneBus,
+                       "drag 1 0 1 2\n"
+                       "wait-for view_opened LevelComplete 10\n"
+                       "wait 1.5\n"
+                       "expect text:YouEarnedPanelCoinText 5\n"
+                       "expect coins 0\n"
+                       "press ContinueButton\n"
+                       "wait 0.1\n"
+                       "expect coins 0\n"
+                       "wait-for reward_added 5\n"
+                       "expect coins 5\n"
+                       "wait-for view_closed LevelComplete 5\n");
+    ASSERT_EQ(run.status, 0) << run.text;
+    EXPECT_EQ(run.summary["result"], "won") << run.text;
+    EXPECT_EQ(run.summary["coins"], 5) << run.text;
+    EXPECT_EQ(run.Of("reward_added").size(), 1u);
+    // Played by itself, the next level is this one again: it loads as the screen closes.
+    const double closed = TimeOf(run, "view_closed", "view", "LevelComplete");
+    EXPECT_GT(closed, TimeOf(run, "reward_added") + 1.0) << run.text;
+    EXPECT_EQ(TimeOf(run, "scene_loaded", "name", "Level file"), closed) << run.text;
+}
+
+TEST(Play, EachLossShowsItsReasonAndRetryPlaysTheLevelAgain) {
+    struct Case {
+        const char* level;
+        const char* script;
+        const char* text;
+    };
+    const Case cases[] = {
+        // A countdown of 2 s run out.
+        {R"({"board": {"columns": 3, "rows": 3}, "slots": 1,
+            "buses": [{"cells": [[1, 0]], "color": "Blue", "direction": "Down"}],
+            "gates": [{"side": "Up", "from": 0, "to": 2, "color": "Blue"}],
+            "queues": [{"colors": ["Blue"]}], "countdown": 2})",
+         "tap 0 2\n", "Out of time!"},
+        // The one slot taken by the blue bus while the front group waits for red.
+        {R"({"board": {"columns": 3, "rows": 3}, "slots": 1,
+            "buses": [{"cells": [[0, 2]], "color": "Blue", "direction": "Down"},
+                      {"cells": [[2, 0]], "color": "Red", "direction": "Down"}],
+            "gates": [{"side": "Up", "from": 0, "to": 0, "color": "Blue"},
+                      {"side": "Up", "from": 2, "to": 2, "color": "Red"}],
+            "queues": [{"colors": ["Red", "Blue"]}]})",
+         "tap 0 2\n", "No space left!"},
+    };
+    for (const Case& c : cases) {
+        std::string script = std::string(c.script) +
+                             "wait-for view_opened LevelFail 10\nwait 2\nexpect text:LevelFailText " +
+                             c.text + "\npress RetryButton\nwait-for view_closed LevelFail 2\n";
+        PlayRun run = Play(c.level, script);
+        EXPECT_EQ(run.status, 0) << c.text << "\n" << run.text;
+        EXPECT_EQ(run.summary["result"], "lost") << run.text;
+        EXPECT_EQ(TimeOf(run, "scene_loaded", "name", "Level file"),
+                  TimeOf(run, "view_closed", "view", "LevelFail"))
+            << "retry loads the same level\n"
+            << run.text;
+    }
+}
+
+}  // namespace
