@@ -100,6 +100,8 @@ TEST(Runner, ALevelPlayedByItselfIsThatLevelOnAFreshSave) {
     const std::string level = dir.Write("level.json", kCountdownLevel);
     const std::string touch = dir.Write("touch.play", "tap 0 0\nwait 8\n");
     const std::string plan = std::string(LUMBROOK_SOURCE_DIR) + "/docs/examples/level_04.play";
+    const std::string fromBoot = dir.Write(
+        "boot.play", "drag 1 1 1 3 0.8\nwait 6.4\ndrag 0 1 0 3 0.8\nwait 6.4\ndrag 2 1 2 3 0.8\nwait 6.4\n");
     struct Case {
         std::vector<std::string> args;
         std::string closing;  // the closing line, from "scene" on
@@ -114,6 +116,11 @@ TEST(Runner, ALevelPlayedByItselfIsThatLevelOnAFreshSave) {
         {{"--level", "4", "--script", plan, "--trace"},
          R"("scene":5,"sceneName":"Level 4","result":"won","failType":"None","moves":5,"levelTime":29.3497})",
          R"("name":"level_completed","level":4)"},
+        // From the boot scene a script's first drag waits for the level (here the first, on a
+        // fresh save), so the plan needs no wait for the loading screen.
+        {{"--scene", "0", "--script", fromBoot},
+         R"("scene":3,"sceneName":"Level 2","result":"won","failType":"None","moves":3)",
+         ""},
         // The loading scene by itself brings what it needs and goes on to the first level.
         {{"--scene", "1", "--seconds", "3"}, R"("scene":2,"sceneName":"Level 1","result":"playing")", ""},
     };
