@@ -14,6 +14,7 @@
 #include "app/play_watch.h"
 #include "economy/remote_config.h"
 #include "engine/core/engine.h"
+#include "engine/core/screen.h"
 #include "engine/core/trace.h"
 #include "engine/prefs/data_folder.h"
 #include "managers/level_manager.h"
@@ -69,7 +70,7 @@ std::string RunnerUsage() {
            "--level-file FILE]\n"
            "                    [--script FILE] [--seconds S | --frames N] [--dt SECONDS] [--seed N] "
            "[--trace]\n"
-           "                    [--screenshot FILE.png]\n";
+           "                    [--screenshot FILE.png] [--size WIDTHxHEIGHT]\n";
 }
 
 bool UsesPlayersSave(const RunnerOptions& o) {
@@ -103,6 +104,14 @@ std::optional<RunnerOptions> ParseRunnerArgs(const std::vector<std::string>& arg
             if (!value(v)) return std::nullopt;
             if (v.empty()) return refuse("an empty file name");
             o.screenshot = v;
+        } else if (a == "--size") {
+            if (!value(v)) return std::nullopt;
+            const std::size_t x = v.find('x');
+            if (x == std::string::npos || !ParseNumber(v.substr(0, x), o.width, 16, 8192) ||
+                !ParseNumber(v.substr(x + 1), o.height, 16, 8192)) {
+                error = "--size: not a screen size WIDTHxHEIGHT (16 to 8192 pixels each): " + v;
+                return std::nullopt;
+            }
         } else if (a == "--data-dir") {
             if (!value(v)) return std::nullopt;
             if (v.empty()) return refuse("an empty folder name");
@@ -215,6 +224,7 @@ int RunHeadless(const RunnerOptions& options, std::ostream& out, std::ostream& e
     }
     if (status == 0) {
         engine::World world;
+        engine::Screen::SetSize(options.width, options.height);
         auto table = scenes::BuildTable();
         int scene = options.scene;
         if (!options.levelFile.empty()) {

@@ -24,6 +24,7 @@ const engine::ObjectTemplate& GameCanvasTemplate() {
 
             // The views, in any order; the other screens and pop-ups join them here.
             views::BuildLoadingView(root.transform());
+            views::BuildGameplayView(root.transform());
 
             engine::ui::CreateUiObject("ResultScreensStandIn", &root.transform())
                 ->AddComponent<ui::ResultScreensStandIn>();

@@ -3,6 +3,7 @@
 #include "managers/level_manager.h"
 #include "scenes/boot_scene.h"
 #include "scenes/game_canvas.h"
+#include "scenes/level_limits.h"
 
 namespace scenes {
 
@@ -12,6 +13,7 @@ void BuildLoadingScene() {
     // The canvas outlives the scene (its registry keeps it); a second visit makes a copy that
     // the registry's single-instance rule removes again.
     engine::Instantiate(GameCanvasTemplate());
+    BuildLivesManagers();
 }
 
 }  // namespace scenes

@@ -67,6 +67,7 @@ enum class Icon : std::uint8_t {
     Vibration,
     NoAds,
     Hourglass,
+    Moves,
     Count
 };
 inline constexpr char32_t kIconCodepoints[static_cast<int>(Icon::Count)] = {
@@ -94,6 +95,7 @@ inline constexpr char32_t kIconCodepoints[static_cast<int>(Icon::Count)] = {
     0xE62D,  // Vibration
     0xE14B,  // NoAds
     0xE88B,  // Hourglass
+    0xE913,  // Moves (a tapping finger)
 };
 
 // The icon as UTF-8 text, for a label whose font is the icon face.

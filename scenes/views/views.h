@@ -7,5 +7,6 @@
 namespace scenes::views {
 
 void BuildLoadingView(engine::Transform& canvas);
+void BuildGameplayView(engine::Transform& canvas);
 
 }  // namespace scenes::views
