@@ -304,6 +304,7 @@ int RunHeadless(const RunnerOptions& options, std::ostream& out, std::ostream& e
                     status = 3;
                 }
             }
+            if (player) player->Finish();
             if (player && player->Failed()) {
                 err << "lumbrook-run: " << player->Error() << "\n";
                 status = 1;

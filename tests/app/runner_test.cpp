@@ -100,6 +100,10 @@ TEST(Runner, ALevelPlayedByItselfIsThatLevelOnAFreshSave) {
     const std::string level = dir.Write("level.json", kCountdownLevel);
     const std::string touch = dir.Write("touch.play", "tap 0 0\nwait 8\n");
     const std::string plan = std::string(LUMBROOK_SOURCE_DIR) + "/docs/examples/level_04.play";
+    const std::string restart =
+        dir.Write("restart.play",
+                  "wait-for view_opened Gameplay\nwait 1\npress RestartButton\n"
+                  "wait-for scene_loaded index=5\nexpect text:CurrentLevelText Level 4\n");
     const std::string fromBoot = dir.Write(
         "boot.play", "drag 1 1 1 3 0.8\nwait 6.4\ndrag 0 1 0 3 0.8\nwait 6.4\ndrag 2 1 2 3 0.8\nwait 6.4\n");
     struct Case {
@@ -121,6 +125,10 @@ TEST(Runner, ALevelPlayedByItselfIsThatLevelOnAFreshSave) {
         {{"--scene", "0", "--script", fromBoot},
          R"("scene":3,"sceneName":"Level 2","result":"won","failType":"None","moves":3)",
          ""},
+        // The HUD's restart button, pressed as a finger would, plays the same level again.
+        {{"--level", "4", "--script", restart, "--seconds", "3", "--trace"},
+         R"("scene":5,"sceneName":"Level 4","result":"playing")",
+         R"("fail_type":"restart_button_tapped")"},
         // The loading scene by itself brings what it needs and goes on to the first level.
         {{"--scene", "1", "--seconds", "3"}, R"("scene":2,"sceneName":"Level 1","result":"playing")", ""},
     };
@@ -180,6 +188,13 @@ TEST(Runner, AFailedScriptEndsTheRunWithStatusOne) {
     std::ostringstream out, err;
     EXPECT_EQ(app::RunHeadless(*o, out, err), 1);
     EXPECT_EQ(err.str(), "lumbrook-run: script line 2: wait-for view_opened Shop: not seen within 0.5 s\n");
+    // A run that ends by its length while the script still waits fails as well.
+    auto cut = app::ParseRunnerArgs({"--script", script, "--seconds", "0.2"}, error);
+    ASSERT_TRUE(cut) << error;
+    std::ostringstream out2, err2;
+    EXPECT_EQ(app::RunHeadless(*cut, out2, err2), 1);
+    EXPECT_EQ(err2.str(),
+              "lumbrook-run: script line 2: wait-for view_opened Shop: the run ended before it was seen\n");
     // The closing line still comes, at the frame the script failed.
     EXPECT_NE(out.str().find("{\"frames\":"), std::string::npos) << out.str();
 }
