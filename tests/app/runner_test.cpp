@@ -103,7 +103,7 @@ TEST(Runner, ALevelPlayedByItselfIsThatLevelOnAFreshSave) {
     const std::string restart =
         dir.Write("restart.play",
                   "wait-for view_opened Gameplay\nwait 1\npress RestartButton\n"
-                  "wait-for scene_loaded index=5\nexpect text:CurrentLevelText Level 4\n");
+                  "wait-for scene_loaded index=3\nexpect text:CurrentLevelText Level 2\n");
     const std::string fromBoot = dir.Write(
         "boot.play", "drag 1 1 1 3 0.8\nwait 6.4\ndrag 0 1 0 3 0.8\nwait 6.4\ndrag 2 1 2 3 0.8\nwait 6.4\n");
     struct Case {
@@ -125,9 +125,10 @@ TEST(Runner, ALevelPlayedByItselfIsThatLevelOnAFreshSave) {
         {{"--scene", "0", "--script", fromBoot},
          R"("scene":3,"sceneName":"Level 2","result":"won","failType":"None","moves":3)",
          ""},
-        // The HUD's restart button, pressed as a finger would, plays the same level again.
-        {{"--level", "4", "--script", restart, "--seconds", "3", "--trace"},
-         R"("scene":5,"sceneName":"Level 4","result":"playing")",
+        // The HUD's restart button, pressed as a finger would, plays the same level again
+        // (level 2 unlocks no booster, so no pop-up covers the button).
+        {{"--level", "2", "--script", restart, "--seconds", "3", "--trace"},
+         R"("scene":3,"sceneName":"Level 2","result":"playing")",
          R"("fail_type":"restart_button_tapped")"},
         // The loading scene by itself brings what it needs and goes on to the first level.
         {{"--scene", "1", "--seconds", "3"}, R"("scene":2,"sceneName":"Level 1","result":"playing")", ""},
