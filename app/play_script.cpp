@@ -219,6 +219,13 @@ void ScriptPlayer::OnTrace(const std::string& jsonLine) {
     seen_.push_back(std::move(s));
 }
 
+void ScriptPlayer::Finish() {
+    if (failed_ || phase_ != Phase::WaitFor || MatchPending()) return;
+    std::string what = current_->name;
+    for (const auto& w : current_->words) what += " " + w;
+    Fail(*current_, "wait-for " + what + ": the run ended before it was seen");
+}
+
 bool ScriptPlayer::MatchPending() {
     const PlayCommand& c = *current_;
     auto holds = [&](const Seen& s, const std::string& word) {
