@@ -209,6 +209,7 @@ TEST(FeatureManager, LevelScenesShareTheRunsListAndANewRunStartsFromTheAuthoredO
     };
     FeatureManager* first = load();
     ASSERT_NE(first, nullptr);
+    const engine::Ref<FeatureManager> firstRef(first);
     ASSERT_EQ(first->featureUnlockDataSO, scenes::FeatureUnlockDataAsset());
     FeatureUnlockData* shown = first->GetNextFeatureUnlockData();
     ASSERT_NE(shown, nullptr);
@@ -217,7 +218,8 @@ TEST(FeatureManager, LevelScenesShareTheRunsListAndANewRunStartsFromTheAuthoredO
 
     FeatureManager* second = load();
     ASSERT_NE(second, nullptr);
-    EXPECT_NE(second, first);
+    // The first went with its scene (its address may well be handed out again).
+    EXPECT_FALSE(firstRef);
     ASSERT_NE(second->GetNextFeatureUnlockData(), nullptr);
     EXPECT_NE(second->GetNextFeatureUnlockData()->name, firstName)
         << "the next scene goes on from the same list";
