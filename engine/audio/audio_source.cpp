@@ -65,7 +65,7 @@ float AudioSource::Gain(float scale) const {
     return volume_ * scale * system_->listenerVolume();
 }
 
-VoiceId AudioSource::Start(const AudioClipPtr& c, float scale, bool oneShot, bool looping) {
+VoiceId AudioSource::StartVoice(const AudioClipPtr& c, float scale, bool oneShot, bool looping) {
     if (!system_) return 0;
     VoiceParams p;
     p.source = gameObject().name();
@@ -91,7 +91,7 @@ void AudioSource::Play() {
     }
     if (!isActiveAndEnabled()) return;
     if (main_) system_->Backend().Stop(main_);
-    main_ = Start(clip, 1.0f, false, loop);
+    main_ = StartVoice(clip, 1.0f, false, loop);
 }
 
 void AudioSource::PlayOneShot(const AudioClipPtr& c, float volumeScale) {
@@ -102,7 +102,7 @@ void AudioSource::PlayOneShot(const AudioClipPtr& c, float volumeScale) {
     }
     if (!isActiveAndEnabled()) return;
     Prune();
-    if (VoiceId id = Start(c, volumeScale, true, false)) oneShots_.push_back(Voice{id, volumeScale});
+    if (VoiceId id = StartVoice(c, volumeScale, true, false)) oneShots_.push_back(Voice{id, volumeScale});
 }
 
 void AudioSource::Stop() {

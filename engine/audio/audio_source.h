@@ -85,7 +85,7 @@ private:
         VoiceId id;
         float scale;
     };
-    VoiceId Start(const AudioClipPtr& c, float scale, bool oneShot, bool looping);
+    VoiceId StartVoice(const AudioClipPtr& c, float scale, bool oneShot, bool looping);
     float Gain(float scale) const;
     void Prune() const;
 

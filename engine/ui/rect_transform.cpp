@@ -28,8 +28,10 @@ Rect Rect::Intersect(const Rect& a, const Rect& b) {
 
 RectTransform* GetRect(const GameObject& go) {
     // RectTransform is final: an exact type test is enough and much cheaper than a cast.
-    for (auto& c : go.Components())
-        if (typeid(*c) == typeid(RectTransform)) return static_cast<RectTransform*>(c.get());
+    for (auto& c : go.Components()) {
+        const Component& component = *c;
+        if (typeid(component) == typeid(RectTransform)) return static_cast<RectTransform*>(c.get());
+    }
     return nullptr;
 }
 

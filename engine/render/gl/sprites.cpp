@@ -114,7 +114,6 @@ struct SpriteDef {
 };
 
 const Color kWhite = Color::White();
-const Color kShade{0, 0, 0, 0.22f};
 const Color kGold{1.0f, 0.78f, 0.16f, 1};
 const Color kGoldDark{0.86f, 0.55f, 0.05f, 1};
 const Color kRed{0.93f, 0.23f, 0.30f, 1};
