@@ -4,11 +4,16 @@
 #include <charconv>
 #include <cmath>
 #include <fstream>
+#include <nlohmann/json.hpp>
 #include <sstream>
 
 #include "engine/core/input.h"
-#include "engine/core/log.h"
+#include "engine/core/trace.h"
 #include "engine/render/camera.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/ui_system.h"
+#include "managers/game_manager.h"
+#include "managers/input_manager.h"
 #include "scenes/level_scene.h"
 
 namespace app {
@@ -39,7 +44,43 @@ engine::Vec2 Flat(const engine::Vec3& v) {
     return {v.x, v.y};
 }
 
+// A level is in play: its input and camera are there and the game is in play.
+bool LevelInPlay() {
+    const auto* game = tandrel::managers::GameManager::Instance();
+    return game && game->CurrentGameState() == tandrel::managers::GameState::Gameplay &&
+           tandrel::managers::InputManager::Instance() && engine::render::Camera::main();
+}
+
+bool IsWithin(const engine::GameObject* go, const engine::GameObject* root) {
+    for (const engine::Transform* t = go ? &go->transform() : nullptr; t; t = t->parent())
+        if (&t->gameObject() == root) return true;
+    return false;
+}
+
+// The top-most visible UI element whose object (or an object above its graphic) is `name`.
+engine::GameObject* FindVisibleElement(const std::string& name) {
+    std::vector<engine::ui::UiDrawItem> items;
+    engine::ui::UiSystem::Current().BuildDrawList(items);
+    for (auto it = items.rbegin(); it != items.rend(); ++it) {
+        for (const engine::Transform* t = &it->graphic->transform(); t; t = t->parent()) {
+            engine::GameObject& go = t->gameObject();
+            if (go.name() == name && engine::ui::GetRect(go)) return &go;
+        }
+    }
+    return nullptr;
+}
+
+std::string FieldText(const nlohmann::json& v) {
+    return v.is_string() ? v.get<std::string>() : v.dump();
+}
+
 }  // namespace
+
+const std::vector<std::string>& ExpectFields() {
+    static const std::vector<std::string> fields = {"scene",    "sceneName", "result",
+                                                    "failType", "moves",     "state"};
+    return fields;
+}
 
 std::optional<std::vector<PlayCommand>> ParsePlayScript(std::string_view text, const std::string& fileName,
                                                         std::string& error) {
@@ -82,6 +123,36 @@ std::optional<std::vector<PlayCommand>> ParsePlayScript(std::string_view text, c
             c.kind = PlayCommand::Kind::Wait;
             if (!ReadSeconds(w[1], c.seconds))
                 return fail("wait: seconds must be a number from 0 to 3600: " + w[1]);
+        } else if (w[0] == "press") {
+            if (w.size() != 2) return fail("press takes NAME (one word)");
+            c.kind = PlayCommand::Kind::Press;
+            c.name = w[1];
+        } else if (w[0] == "wait-for") {
+            if (w.size() < 2) return fail("wait-for takes EVENT [WORD...] [TIMEOUT]");
+            c.kind = PlayCommand::Kind::WaitFor;
+            c.name = w[1];
+            c.seconds = ScriptPlayer::kWaitForSeconds;
+            c.words.assign(w.begin() + 2, w.end());
+            double timeout = 0.0;
+            if (!c.words.empty() && ReadSeconds(c.words.back(), timeout)) {
+                if (timeout <= 0.0) return fail("wait-for: the timeout must be above 0: " + c.words.back());
+                c.seconds = timeout;
+                c.words.pop_back();
+            }
+        } else if (w[0] == "expect") {
+            if (w.size() < 3) return fail("expect takes FIELD VALUE");
+            c.kind = PlayCommand::Kind::Expect;
+            c.name = w[1];
+            const auto& known = ExpectFields();
+            if (std::find(known.begin(), known.end(), c.name) == known.end()) {
+                std::string list;
+                for (const auto& f : known) list += (list.empty() ? "" : ", ") + f;
+                return fail("expect: unknown field " + c.name + " (fields: " + list + ")");
+            }
+            // A value of several words (a scene name) is compared with single spaces.
+            std::string value;
+            for (std::size_t i = 2; i < w.size(); ++i) value += (i > 2 ? " " : "") + w[i];
+            c.words = {value};
         } else {
             return fail("unknown command: " + w[0]);
         }
@@ -101,21 +172,119 @@ std::optional<std::vector<PlayCommand>> LoadPlayScript(const std::string& path, 
     return ParsePlayScript(text.str(), path, error);
 }
 
+ScriptPlayer::ScriptPlayer(std::vector<PlayCommand> commands, FieldReader fields)
+    : commands_(std::move(commands)), fields_(std::move(fields)) {
+    for (const PlayCommand& c : commands_)
+        if (c.kind == PlayCommand::Kind::WaitFor) keepEvents_ = true;
+}
+
+void ScriptPlayer::Fail(const PlayCommand& c, const std::string& what) {
+    failed_ = true;
+    phase_ = Phase::Idle;
+    error_ = "script line " + std::to_string(c.line) + ": " + what;
+    engine::Trace::Emit("script_failed", {{"line", c.line}, {"error", what}});
+}
+
+void ScriptPlayer::OnTrace(const std::string& jsonLine) {
+    if (!keepEvents_) return;
+    nlohmann::json j = nlohmann::json::parse(jsonLine, nullptr, false);
+    if (!j.is_object() || !j.contains("event")) return;
+    Seen s;
+    for (auto it = j.begin(); it != j.end(); ++it) {
+        if (it.key() == "event")
+            s.event = FieldText(it.value());
+        else if (it.key() != "frame" && it.key() != "time")
+            s.fields.emplace_back(it.key(), FieldText(it.value()));
+    }
+    seen_.push_back(std::move(s));
+}
+
+bool ScriptPlayer::MatchPending() {
+    const PlayCommand& c = *current_;
+    auto holds = [&](const Seen& s, const std::string& word) {
+        auto eq = word.find('=');
+        for (const auto& [key, value] : s.fields) {
+            if (eq == std::string::npos ? value == word
+                                        : key == word.substr(0, eq) && value == word.substr(eq + 1))
+                return true;
+        }
+        return false;
+    };
+    for (std::size_t i = std::max(previousStart_, taken_); i < seen_.size(); ++i) {
+        const Seen& s = seen_[i];
+        if (s.event != c.name) continue;
+        if (!std::all_of(c.words.begin(), c.words.end(), [&](const std::string& w) { return holds(s, w); }))
+            continue;
+        taken_ = i + 1;
+        return true;
+    }
+    return false;
+}
+
+void ScriptPlayer::StartPress(const PlayCommand& c) {
+    engine::GameObject* element = FindVisibleElement(c.name);
+    if (!element) return Fail(c, "press " + c.name + ": no visible UI element is called " + c.name);
+    const engine::Vec2 centre = engine::ui::GetRect(*element)->WorldBounds().center();
+    // What the finger meets there, as the UI will see it.
+    std::vector<engine::ui::RaycastResult> hits;
+    engine::ui::UiSystem::Current().RaycastAll(centre, hits);
+    engine::GameObject* top = hits.empty() ? nullptr : hits.front().gameObject;
+    engine::Input::Current().PushPointerDown(centre);
+    last_ = engine::Vec3(centre, 0.0f);
+    phase_ = Phase::Release;
+    // The element itself, a part of it, or the object that holds it (a label in its button).
+    if (top && (IsWithin(top, element) || IsWithin(element, top))) {
+        engine::Trace::Emit("pressed", {{"name", c.name}});
+        return;
+    }
+    std::string what = top ? "covered by '" + top->name() + "', which takes the press"
+                           : "nothing there takes a press (no raycast target)";
+    std::ostringstream at;
+    at << " at (" << centre.x << ", " << centre.y << ")";
+    engine::Trace::Emit("press_missed", {{"name", c.name}, {"hit", top ? top->name() : std::string()}});
+    // The finger still goes down and up; the script fails after the release.
+    pendingFailure_ = "press " + c.name + ": " + what + at.str();
+}
 void ScriptPlayer::Begin(const PlayCommand& c, double dt) {
+    current_ = &c;
+    previousStart_ = currentStart_;
+    currentStart_ = seen_.size();
+    frame_ = 0;
+    switch (c.kind) {
+        case PlayCommand::Kind::Wait:
+            phase_ = Phase::Wait;
+            frames_ = static_cast<int>(std::lround(c.seconds / dt));
+            return;
+        case PlayCommand::Kind::WaitFor:
+            phase_ = Phase::WaitFor;
+            frames_ = std::max(1, static_cast<int>(std::lround(c.seconds / dt)));
+            if (MatchPending()) phase_ = Phase::Idle;
+            return;
+        case PlayCommand::Kind::Expect: {
+            std::string now = fields_ ? fields_(c.name) : std::string();
+            if (now != c.words.front())
+                Fail(c, "expect " + c.name + " " + c.words.front() + ": it is " + now);
+            phase_ = Phase::Idle;
+            return;
+        }
+        case PlayCommand::Kind::Press:
+            StartPress(c);
+            return;
+        case PlayCommand::Kind::Drag:
+        case PlayCommand::Kind::Tap:
+            if (!LevelInPlay()) {
+                phase_ = Phase::WaitLevel;
+                frames_ = static_cast<int>(std::lround(kLevelWaitSeconds / dt));
+                return;
+            }
+            StartPointer(c, dt);
+            return;
+    }
+}
+
+void ScriptPlayer::StartPointer(const PlayCommand& c, double dt) {
     auto frames = [dt](double seconds) { return std::max(1, static_cast<int>(std::lround(seconds / dt))); };
-    if (c.kind == PlayCommand::Kind::Wait) {
-        phase_ = Phase::Wait;
-        frames_ = static_cast<int>(std::lround(c.seconds / dt));
-        frame_ = 0;
-        return;
-    }
     engine::render::Camera* camera = engine::render::Camera::main();
-    if (!camera) {
-        engine::Log::Error("script line " + std::to_string(c.line) +
-                           ": the scene has no main camera; skipped");
-        phase_ = Phase::Idle;
-        return;
-    }
     // Pressed where the bus cell's collider stands over the cell centre, so the finger's ray
     // meets that bus first; moved by ground points, which is what the drag follows.
     engine::Vec3 press = camera->WorldToScreenPoint(scenes::CellCentre(c.from) +
@@ -123,6 +292,7 @@ void ScriptPlayer::Begin(const PlayCommand& c, double dt) {
     press.z = 0.0f;
     engine::Input::Current().PushPointerDown(Flat(press));
     last_ = press;
+    frame_ = 0;
     if (c.kind == PlayCommand::Kind::Tap) {
         phase_ = Phase::Release;
         return;
@@ -130,11 +300,11 @@ void ScriptPlayer::Begin(const PlayCommand& c, double dt) {
     groundStart_ = GroundPoint(*camera, press).value_or(scenes::CellCentre(c.from));
     groundDelta_ = scenes::CellCentre(c.to) - scenes::CellCentre(c.from);
     phase_ = Phase::Move;
-    frame_ = 0;
     frames_ = frames(c.seconds);
 }
 
 void ScriptPlayer::BeforeFrame(double dt) {
+    if (failed_) return;
     if (phase_ == Phase::Idle) {
         if (next_ >= commands_.size()) return;
         Begin(commands_[next_++], dt);
@@ -165,9 +335,29 @@ void ScriptPlayer::BeforeFrame(double dt) {
         case Phase::Release:
             engine::Input::Current().PushPointerUp(Flat(last_));
             phase_ = Phase::Idle;
+            if (!pendingFailure_.empty()) Fail(*current_, pendingFailure_);
             break;
         case Phase::Wait:
             if (++frame_ >= frames_) phase_ = Phase::Idle;
+            break;
+        case Phase::WaitLevel:
+            if (LevelInPlay())
+                StartPointer(*current_, dt);
+            else if (++frame_ >= frames_)
+                Fail(*current_, std::string(current_->kind == PlayCommand::Kind::Drag ? "drag" : "tap") +
+                                    ": no level in play after " + std::to_string(int(kLevelWaitSeconds)) +
+                                    " s");
+            break;
+        case Phase::WaitFor:
+            if (MatchPending()) {
+                phase_ = Phase::Idle;
+            } else if (++frame_ >= frames_) {
+                std::string what = current_->name;
+                for (const auto& w : current_->words) what += " " + w;
+                std::ostringstream secs;
+                secs << current_->seconds;
+                Fail(*current_, "wait-for " + what + ": not seen within " + secs.str() + " s");
+            }
             break;
         case Phase::Idle:
             break;

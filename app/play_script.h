@@ -5,10 +5,30 @@
 //                              (default 0.2 s a cell, at least 0.2 s) until the bus has gone
 //                              (C2 - C, R2 - R) cells, hold still 0.25 s, release
 //   tap C R                    press on board cell (C, R), release in the next frame
+//   press NAME                 press and release (next frame) at the centre of the UI element
+//                              whose object is called NAME (the top-most visible one). The UI
+//                              hit test decides what the finger meets: when something else
+//                              lies on top (a pop-up over the button), that is what is pressed,
+//                              and the script fails naming it. No visible element NAME fails too.
 //   wait SECONDS               let the game run
+//   wait-for EVENT [WORD...] [TIMEOUT]
+//                              wait until a trace event EVENT is emitted whose fields hold every
+//                              WORD: a bare word matches any field's value (`view_opened
+//                              Gameplay`), KEY=VALUE one field (`scene_loaded index=3`). The
+//                              events since the command before it began count (so an event that
+//                              a press caused is not missed), but never one an earlier wait-for
+//                              took. A last word that is a number is the timeout in seconds
+//                              (default 10); at the timeout the script fails.
+//   expect FIELD VALUE         fails unless FIELD is VALUE now. Fields: the closing line's
+//                              scene, sceneName, result, failType, moves; and state (the game
+//                              state: Gameplay, LevelComplete, LevelFailed, ...)
 //   # ...                      a comment (also after a command); blank lines are skipped
+//
+// drag and tap wait for a level in play first (a script started from the boot scene waits
+// through the loading screen), at most 60 s. A failed script ends the run.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -19,11 +39,13 @@
 namespace app {
 
 struct PlayCommand {
-    enum class Kind { Drag, Tap, Wait };
+    enum class Kind { Drag, Tap, Wait, Press, WaitFor, Expect };
     Kind kind = Kind::Wait;
     engine::Int2 from{0, 0};
     engine::Int2 to{0, 0};
-    double seconds = 0.0;  // drag: length of the move; wait: how long
+    double seconds = 0.0;            // drag: length of the move; wait: how long; wait-for: timeout
+    std::string name;                // press: the object; wait-for: the event; expect: the field
+    std::vector<std::string> words;  // wait-for: what the fields must hold; expect: the value (one)
     int line = 0;
 };
 
@@ -32,30 +54,63 @@ std::optional<std::vector<PlayCommand>> ParsePlayScript(std::string_view text, c
                                                         std::string& error);
 std::optional<std::vector<PlayCommand>> LoadPlayScript(const std::string& path, std::string& error);
 
-// Plays commands one frame at a time: call BeforeFrame before every frame of the world.
+// The fields `expect` may check.
+const std::vector<std::string>& ExpectFields();
+
+// Plays commands one frame at a time: call BeforeFrame before every frame of the world, and
+// hand it every trace line the world emits.
 class ScriptPlayer {
 public:
-    explicit ScriptPlayer(std::vector<PlayCommand> commands) : commands_(std::move(commands)) {}
+    // The current text of an `expect` field (one of ExpectFields()).
+    using FieldReader = std::function<std::string(const std::string& field)>;
+
+    explicit ScriptPlayer(std::vector<PlayCommand> commands, FieldReader fields = {});
 
     // Pushes this frame's pointer events, if any.
     void BeforeFrame(double dt);
-    // Every command has been played.
-    bool Done() const { return next_ >= commands_.size() && phase_ == Phase::Idle; }
+    // A trace line (JSON) the world emitted.
+    void OnTrace(const std::string& jsonLine);
+    // Every command has been played (or the script failed).
+    bool Done() const { return failed_ || (next_ >= commands_.size() && phase_ == Phase::Idle); }
+    // The script failed; Error() says where and why ("script line N: ...").
+    bool Failed() const { return failed_; }
+    const std::string& Error() const { return error_; }
 
     static constexpr double kHoldSeconds = 0.25;
+    static constexpr double kLevelWaitSeconds = 60.0;
+    static constexpr double kWaitForSeconds = 10.0;
 
 private:
-    enum class Phase { Idle, Move, Hold, Release, Wait };
+    enum class Phase { Idle, Move, Hold, Release, Wait, WaitLevel, WaitFor };
+    struct Seen {
+        std::string event;
+        std::vector<std::pair<std::string, std::string>> fields;  // key, value as text
+    };
     void Begin(const PlayCommand& c, double dt);
+    void StartPointer(const PlayCommand& c, double dt);
+    void StartPress(const PlayCommand& c);
+    bool MatchPending();
+    void Fail(const PlayCommand& c, const std::string& what);
 
     std::vector<PlayCommand> commands_;
+    FieldReader fields_;
     std::size_t next_ = 0;
+    const PlayCommand* current_ = nullptr;
     Phase phase_ = Phase::Idle;
     int frame_ = 0;   // frames played of the current phase
     int frames_ = 0;  // frames the current phase lasts
     engine::Vec3 groundStart_{0.0f};
     engine::Vec3 groundDelta_{0.0f};
     engine::Vec3 last_{0.0f};
+    bool failed_ = false;
+    std::string pendingFailure_;  // a press that met something else fails after its release
+    std::string error_;
+    // Trace events, kept only when the script has a wait-for.
+    bool keepEvents_ = false;
+    std::vector<Seen> seen_;
+    std::size_t previousStart_ = 0;  // events seen when the previous command began
+    std::size_t currentStart_ = 0;   // events seen when the current command began
+    std::size_t taken_ = 0;          // events up to here were matched by a wait-for, or are older
 };
 
 }  // namespace app

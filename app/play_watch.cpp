@@ -38,14 +38,29 @@ void PlayWatch::AfterFrame() {
     }
 }
 
+const char* PlayWatch::Result() const {
+    return state_ == GameState::LevelComplete ? "won" : state_ == GameState::LevelFailed ? "lost" : "playing";
+}
+
+std::string PlayWatch::Field(const std::string& name) const {
+    if (name == "state") {
+        const GameManager* game = GameManager::Instance();
+        return game ? ToString(game->CurrentGameState()) : "";
+    }
+    if (!seen_) return {};
+    if (name == "result") return Result();
+    if (name == "failType")
+        return ToString(state_ == GameState::LevelFailed ? failType_
+                                                         : tandrel::managers::LevelFailType::None);
+    if (name == "moves") return std::to_string(moves_);
+    return {};
+}
+
 std::string PlayWatch::SummaryFields() const {
     if (!seen_) return {};
-    const char* result = state_ == GameState::LevelComplete ? "won"
-                         : state_ == GameState::LevelFailed ? "lost"
-                                                            : "playing";
     tandrel::managers::LevelFailType failType =
         state_ == GameState::LevelFailed ? failType_ : tandrel::managers::LevelFailType::None;
-    return std::string(",\"result\":\"") + result +
+    return std::string(",\"result\":\"") + Result() +
            "\",\"failType\":" + engine::JsonQuote(ToString(failType)) +
            ",\"moves\":" + std::to_string(moves_) +
            ",\"levelTime\":" + engine::JsonNumber(std::round(levelTime_ * 1e4) / 1e4);

@@ -17,9 +17,13 @@ public:
     bool Decided() const { return decided_; }
     // ,"result":...,"failType":...,"moves":N,"levelTime":T (empty when no level is played).
     std::string SummaryFields() const;
+    // One of those as text: result, failType, moves; state is the game state now. Empty when
+    // no level is played.
+    std::string Field(const std::string& name) const;
 
 private:
     void Sample();
+    const char* Result() const;
 
     bool seen_ = false;
     bool decided_ = false;

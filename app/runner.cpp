@@ -127,9 +127,6 @@ int RunHeadless(const RunnerOptions& options, std::ostream& out, std::ostream& e
     // A malformed file is the game's business: it logs it and plays on the defaults.
     tandrel::economy::RemoteConfig::SetSourceFile(options.remoteConfig);
     engine::Random::Seed(options.seed);
-    if (options.trace) {
-        engine::Trace::SetSink([&out](const std::string& line) { out << line << "\n"; });
-    }
     int logSink = -1;
     if (options.trace) {
         logSink = engine::Log::AddSink([](const engine::LogEntry& e) {
@@ -139,15 +136,13 @@ int RunHeadless(const RunnerOptions& options, std::ostream& out, std::ostream& e
 
     if (!options.dataDir.empty()) engine::SetDataFolder(options.dataDir);
     int status = 0;
-    std::optional<ScriptPlayer> player;
+    std::optional<std::vector<PlayCommand>> commands;
     if (!options.script.empty()) {
         std::string error;
-        auto commands = LoadPlayScript(options.script, error);
+        commands = LoadPlayScript(options.script, error);
         if (!commands) {
             err << "lumbrook-run: --script " << error << "\n";
             status = 2;
-        } else {
-            player.emplace(std::move(*commands));
         }
     }
     if (status == 0 && !options.levelFile.empty()) {
@@ -180,8 +175,23 @@ int RunHeadless(const RunnerOptions& options, std::ostream& out, std::ostream& e
             auto conn = world.sceneLoaded.Connect([](const engine::Scene& s) {
                 engine::Trace::Emit("scene_loaded", {{"index", s.buildIndex}, {"name", s.name}});
             });
-            world.LoadSceneImmediate(scene);
             PlayWatch watch;
+            std::optional<ScriptPlayer> player;
+            if (commands) {
+                player.emplace(std::move(*commands), [&watch, &world](const std::string& field) {
+                    if (field == "scene") return std::to_string(world.ActiveScene().buildIndex);
+                    if (field == "sceneName") return world.ActiveScene().name;
+                    return watch.Field(field);
+                });
+            }
+            // The script's wait-for reads the trace too.
+            if (options.trace || player) {
+                engine::Trace::SetSink([&out, &player, trace = options.trace](const std::string& line) {
+                    if (trace) out << line << "\n";
+                    if (player) player->OnTrace(line);
+                });
+            }
+            world.LoadSceneImmediate(scene);
             long frames = options.frames;
             bool untilDecided = frames < 0 && options.seconds < 0 && player;
             if (frames < 0)
@@ -190,6 +200,7 @@ int RunHeadless(const RunnerOptions& options, std::ostream& out, std::ostream& e
             const long settle = static_cast<long>(1.5 / options.dt + 0.5);
             long scriptEnd = -1, decidedAt = -1;
             for (long i = 0; !world.QuitRequested(); ++i) {
+                if (player && player->Failed()) break;
                 if (untilDecided) {
                     if (scriptEnd < 0 && player->Done()) scriptEnd = i;
                     if (decidedAt < 0 && watch.Decided()) decidedAt = i;
@@ -213,6 +224,10 @@ int RunHeadless(const RunnerOptions& options, std::ostream& out, std::ostream& e
                     status = 3;
                 }
             }
+            if (player && player->Failed()) {
+                err << "lumbrook-run: " << player->Error() << "\n";
+                status = 1;
+            }
             world.Quit();
             auto& t = world.GetTime();
             out << "{\"frames\":" << t.frameCount
@@ -220,6 +235,7 @@ int RunHeadless(const RunnerOptions& options, std::ostream& out, std::ostream& e
                 << ",\"scene\":" << world.ActiveScene().buildIndex
                 << ",\"sceneName\":" << engine::JsonQuote(world.ActiveScene().name) << watch.SummaryFields()
                 << "}\n";
+            engine::Trace::SetSink(nullptr);
         }
     }
     tandrel::economy::RemoteConfig::SetSourceFile({});

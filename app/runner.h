@@ -39,8 +39,10 @@ std::optional<RunnerOptions> ParseRunnerArgs(const std::vector<std::string>& arg
 
 // Runs the game headless; writes trace lines and the closing JSON line to `out`. With a script
 // and no run length, the run ends once the level is won or lost (1.5 s later, so the game can
-// answer it) or 60 s after the script's last command. Returns the exit status (0; 2 when the
-// run itself failed, 3 when the screenshot could not be taken; with a message on `err`).
+// answer it) or 60 s after the script's last command. Returns the exit status (0; 1 when the
+// script failed: a press that met something else, a wait-for that timed out, an expect that did
+// not hold; 2 when the run itself failed; 3 when the screenshot could not be taken; with a
+// message on `err`).
 int RunHeadless(const RunnerOptions& options, std::ostream& out, std::ostream& err);
 
 std::string RunnerUsage();

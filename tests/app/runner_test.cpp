@@ -1,6 +1,8 @@
 // The headless runner's command line and its closing summary.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <sstream>
 
 #include "app/runner.h"
@@ -61,6 +63,22 @@ TEST(Runner, TraceShowsTheSceneLoad) {
     std::ostringstream out, err;
     ASSERT_EQ(app::RunHeadless(*o, out, err), 0);
     EXPECT_NE(out.str().find("{\"event\":\"scene_loaded\""), std::string::npos) << out.str();
+}
+
+TEST(Runner, AFailedScriptEndsTheRunWithStatusOne) {
+    const auto dir = testing_support::UniqueTempDir("runner_script_fails");
+    std::filesystem::create_directories(dir);
+    const std::string script = (dir / "s.play").string();
+    std::ofstream(script) << "wait-for view_opened Loading 1\nwait-for view_opened Shop 0.5\n";
+    std::string error;
+    auto o = app::ParseRunnerArgs({"--script", script, "--data-dir", (dir / "data").string()}, error);
+    ASSERT_TRUE(o) << error;
+    std::ostringstream out, err;
+    EXPECT_EQ(app::RunHeadless(*o, out, err), 1);
+    EXPECT_EQ(err.str(), "lumbrook-run: script line 2: wait-for view_opened Shop: not seen within 0.5 s\n");
+    // The closing line still comes, at the frame the script failed.
+    EXPECT_NE(out.str().find("{\"frames\":"), std::string::npos) << out.str();
+    std::filesystem::remove_all(dir);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "ui/views/base_view.h"
 
 #include "engine/core/log.h"
+#include "engine/core/trace.h"
 #include "managers/ui_manager.h"
 
 namespace tandrel::ui {
@@ -21,6 +22,7 @@ bool BaseView::Register() {
 void BaseView::Open() {
     if (isOpen) return;
     isOpen = true;
+    engine::Trace::Emit("view_opened", {{"view", enums::ToString(viewType)}});
     if (engine::ui::Canvas* c = canvas.Get()) c->SetEnabled(true);
     // Refreshed first, so the animation always begins from the start state.
     Refresh();
@@ -28,6 +30,7 @@ void BaseView::Open() {
 }
 
 void BaseView::Close() {
+    if (isOpen) engine::Trace::Emit("view_closed", {{"view", enums::ToString(viewType)}});
     isOpen = false;
     if (engine::ui::Canvas* c = canvas.Get()) c->SetEnabled(false);
     // Not completed: the widgets stay where the animation left them until the next Refresh.
