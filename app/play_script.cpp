@@ -7,12 +7,12 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "engine/core/file_read.h"
 #include "engine/core/input.h"
 #include "engine/core/trace.h"
 #include "engine/render/camera.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_system.h"
-#include "managers/game_manager.h"
 #include "managers/input_manager.h"
 #include "scenes/level_scene.h"
 
@@ -44,11 +44,10 @@ engine::Vec2 Flat(const engine::Vec3& v) {
     return {v.x, v.y};
 }
 
-// A level is in play: its input and camera are there and the game is in play.
+// A level scene is up: its input and camera are there. The game state is not asked, so a
+// script can still touch the board after the level has ended (a tap after a loss).
 bool LevelInPlay() {
-    const auto* game = tandrel::managers::GameManager::Instance();
-    return game && game->CurrentGameState() == tandrel::managers::GameState::Gameplay &&
-           tandrel::managers::InputManager::Instance() && engine::render::Camera::main();
+    return tandrel::managers::InputManager::Instance() && engine::render::Camera::main();
 }
 
 bool IsWithin(const engine::GameObject* go, const engine::GameObject* root) {
@@ -162,14 +161,13 @@ std::optional<std::vector<PlayCommand>> ParsePlayScript(std::string_view text, c
 }
 
 std::optional<std::vector<PlayCommand>> LoadPlayScript(const std::string& path, std::string& error) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        error = path + ": cannot be read";
+    // A script of a few thousand lines is long; a file far beyond that is no script.
+    engine::FileReadResult file = engine::ReadFileCapped(path, engine::kMiB);
+    if (!file) {
+        error = path + ": " + file.reason;
         return std::nullopt;
     }
-    std::ostringstream text;
-    text << in.rdbuf();
-    return ParsePlayScript(text.str(), path, error);
+    return ParsePlayScript(file.data, path, error);
 }
 
 ScriptPlayer::ScriptPlayer(std::vector<PlayCommand> commands, FieldReader fields)

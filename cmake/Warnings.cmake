@@ -5,6 +5,10 @@ if(LUMBROOK_WERROR)
   target_compile_options(lumbrook_flags INTERFACE -Werror)
 endif()
 if(LUMBROOK_SANITIZE)
-  target_compile_options(lumbrook_flags INTERFACE -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
-  target_link_options(lumbrook_flags INTERFACE -fsanitize=address,undefined)
+  # float-cast-overflow is not part of GCC's "undefined": a float too large for its integer is
+  # checked explicitly.
+  set(LUMBROOK_SANITIZERS address,undefined,float-cast-overflow)
+  target_compile_options(lumbrook_flags INTERFACE -fsanitize=${LUMBROOK_SANITIZERS} -fno-omit-frame-pointer
+                         -fno-sanitize-recover=all)
+  target_link_options(lumbrook_flags INTERFACE -fsanitize=${LUMBROOK_SANITIZERS})
 endif()

@@ -3,11 +3,10 @@
 #include <cctype>
 #include <charconv>
 #include <cmath>
-#include <fstream>
 #include <nlohmann/json.hpp>
-#include <sstream>
 #include <system_error>
 
+#include "engine/core/file_read.h"
 #include "engine/core/log.h"
 #include "engine/prefs/data_folder.h"
 
@@ -15,6 +14,8 @@ namespace tandrel::economy {
 
 namespace {
 constexpr const char* kDefaultFileName = "remote_config.json";
+// A configuration is a few hundred bytes of key -> text; far larger is not one.
+constexpr std::size_t kMaxFileBytes = engine::kMiB;
 // The generic currency sign, in UTF-8.
 constexpr std::string_view kCurrencySign = "\xC2\xA4";
 
@@ -142,18 +143,27 @@ const std::filesystem::path& RemoteConfig::SourceFile() {
 bool RemoteConfig::LoadFile(const std::filesystem::path& path) {
     variables.clear();
     const std::string name = path.string();
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream text;
-    if (in) text << in.rdbuf();
-    if (!in || in.bad()) {
-        engine::Log::Error("Remote configuration " + name + " cannot be read; the defaults are used");
+    engine::FileReadResult file = engine::ReadFileCapped(path, kMaxFileBytes);
+    if (!file) {
+        engine::Log::Error("Remote configuration " + name + " cannot be used: " + file.reason +
+                           "; the defaults are used");
         return false;
     }
+    return LoadText(file.data, name);
+}
+
+bool RemoteConfig::LoadText(std::string_view text, const std::string& name) {
+    variables.clear();
     nlohmann::json doc;
     try {
-        doc = nlohmann::json::parse(text.str());
+        doc = nlohmann::json::parse(text);
     } catch (const nlohmann::json::parse_error& e) {
         engine::Log::Error("Remote configuration " + name + " is not valid JSON (" + e.what() +
+                           "); the defaults are used");
+        return false;
+    } catch (const nlohmann::json::exception& e) {
+        // The parser's other refusal: a number beyond the range of a double.
+        engine::Log::Error("Remote configuration " + name + " holds a number out of range (" + e.what() +
                            "); the defaults are used");
         return false;
     }

@@ -38,6 +38,8 @@ public:
     // Replaces the values with those of a JSON object of key -> text. A file that cannot be
     // read or is not such an object is reported in the log and leaves the store empty.
     bool LoadFile(const std::filesystem::path& path);
+    // The same from the file's text; `name` says where it came from in messages.
+    bool LoadText(std::string_view text, const std::string& name);
 
 private:
     const std::string* Find(std::string_view key) const;

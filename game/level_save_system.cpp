@@ -7,6 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/file_read.h"
 #include "engine/core/log.h"
 #include "game/hidden_object_data.h"
 #include "game/int2_json_converter.h"
@@ -176,6 +177,10 @@ struct FormatError {
 };
 
 constexpr int kMaxDepth = 100;
+// Far past any board the game lays out (12 a side), and small enough to allocate without a care.
+constexpr int kMaxGridSide = 64;
+// A description of the largest board with every cell filled stays well under this.
+constexpr std::size_t kMaxFileBytes = 4 * engine::kMiB;
 
 [[noreturn]] void Fail(const std::string& path, const std::string& what) {
     throw FormatError{path.empty() ? what : path + ": " + what};
@@ -258,6 +263,12 @@ public:
         if (level.gridSize.x < 0 || level.gridSize.y < 0) {
             Fail("gridSize", "(" + std::to_string(level.gridSize.x) + ", " +
                                  std::to_string(level.gridSize.y) + ") must not be negative");
+        }
+        // Before any grid is allocated: the size comes from the file.
+        if (level.gridSize.x > kMaxGridSide || level.gridSize.y > kMaxGridSide) {
+            Fail("gridSize", "(" + std::to_string(level.gridSize.x) + ", " +
+                                 std::to_string(level.gridSize.y) + ") is larger than a board can be (" +
+                                 std::to_string(kMaxGridSide) + " a side)");
         }
         // Then the rest in document order, so that an "$id" is met before its "$ref"s.
         for (const auto& [name, value] : root.items()) {
@@ -465,16 +476,19 @@ bool LevelSaveSystem::IsLevelExists(int levelIndex) {
 
 std::optional<LevelData> LevelSaveSystem::LoadLevel(int levelIndex) {
     const std::string name = ResourceName(levelIndex);
-    std::ifstream file(ResourcePath(levelIndex), std::ios::binary);
-    if (!file) {
+    engine::FileReadResult file = engine::ReadFileCapped(ResourcePath(levelIndex), kMaxFileBytes);
+    if (file.fault == engine::FileReadFault::Missing) {
         engine::Log::Error("Level description " + name + ": no such resource (" +
                            ResourcePath(levelIndex).string() + ")");
         return std::nullopt;
     }
-    std::ostringstream text;
-    text << file.rdbuf();
+    if (!file) {
+        engine::Log::Error("Level description " + name + " (" + ResourcePath(levelIndex).string() +
+                           "): " + file.reason);
+        return std::nullopt;
+    }
     std::string error;
-    std::optional<LevelData> level = ReadLevelJson(text.str(), error);
+    std::optional<LevelData> level = ReadLevelJson(file.data, error);
     if (!level) engine::Log::Error("Level description " + name + ": " + error);
     return level;
 }
@@ -509,6 +523,10 @@ std::optional<LevelData> LevelSaveSystem::ReadLevelJson(std::string_view text, s
         }
         error = "not valid JSON: " + what;
         return std::nullopt;
+    } catch (const Json::exception&) {
+        // The parser's other refusal: a number beyond the range of a double.
+        error = "not valid JSON: a number is too large to read";
+        return std::nullopt;
     }
     try {
         LevelData level;
@@ -516,6 +534,10 @@ std::optional<LevelData> LevelSaveSystem::ReadLevelJson(std::string_view text, s
         return level;
     } catch (const FormatError& fault) {
         error = fault.text;
+        return std::nullopt;
+    } catch (const std::exception& fault) {
+        // Every value is checked before it is taken, so this is a fault of ours; still no crash.
+        error = std::string("cannot be read (") + fault.what() + ")";
         return std::nullopt;
     }
 }

@@ -4,6 +4,7 @@
 
 #include "economy/remote_config.h"
 #include "engine/core/log.h"
+#include "engine/core/world.h"
 
 namespace tandrel::managers {
 
@@ -30,6 +31,16 @@ void WarnIfShort(const char* key, std::size_t entries, const char* fallback) {
     engine::Log::Warning("Remote configuration: \"" + std::string(key) + "\" has " + std::to_string(entries) +
                          " entries for " + std::to_string(levels) + " levels; the levels after position " +
                          std::to_string(entries) + " use " + fallback);
+}
+
+// A level is playable when the build table has its scene (build index = level + 1, after the
+// boot and loading scenes).
+bool HasPlayableLevel(const std::vector<int32_t>& levels) {
+    const int sceneCount = engine::SceneManager::sceneCountInBuildSettings();
+    return std::any_of(levels.begin(), levels.end(), [&](int32_t level) {
+        const int64_t index = static_cast<int64_t>(level) + 1;
+        return index >= 2 && index < sceneCount;
+    });
 }
 
 template <class T>
@@ -89,11 +100,17 @@ void RemoteConfigService::RefreshData() {
     tutorialLevels_ = GetIntArrayFromString(tutorialLevelsString);
     skipAfterLoopLevels_ = GetIntArrayFromString(skipAfterLoopLevelsString);
 
-    // Progression needs at least one level and a loop start inside the list.
+    // Progression needs at least one level it can play and a loop start inside the list.
+    const std::string defaultLevels = CreateDefaultLevelsString(kDefaultLevelCount);
     if (levels_.empty()) {
         engine::Log::Error("Remote configuration: \"levels\" (\"" + levelsString +
                            "\") holds no level number; the default levels 1 to 30 are played");
-        levelsString = CreateDefaultLevelsString(kDefaultLevelCount);
+        levelsString = defaultLevels;
+        levels_ = GetIntArrayFromString(levelsString);
+    } else if (!HasPlayableLevel(levels_) && HasPlayableLevel(GetIntArrayFromString(defaultLevels))) {
+        engine::Log::Error("Remote configuration: \"levels\" (\"" + levelsString +
+                           "\") names no level the game has; the default levels 1 to 30 are played");
+        levelsString = defaultLevels;
         levels_ = GetIntArrayFromString(levelsString);
     }
     const int32_t count = static_cast<int32_t>(levels_.size());

@@ -10,6 +10,7 @@
 #include <cstring>
 #include <system_error>
 
+#include "engine/core/file_read.h"
 #include "engine/core/log.h"
 #include "engine/prefs/data_folder.h"
 
@@ -30,9 +31,11 @@ constexpr std::string_view kHeader = "lumbrook-prefs 1\n";
 constexpr std::string_view kFormatName = "lumbrook-prefs ";
 constexpr std::string_view kEndLine = "\nend ";
 constexpr char kHexDigits[] = "0123456789abcdef";
+// The game stores a few hundred entries; a file far beyond that is no preferences file.
+constexpr std::size_t kMaxFileBytes = 4 * kMiB;
 
 using Value = std::variant<int32_t, float, std::string>;
-using Values = std::map<std::string, Value, std::less<>>;
+using Values = PreferenceStore::Values;
 
 uint32_t Crc32(std::string_view data) {
     static const auto table = [] {
@@ -260,27 +263,6 @@ bool WriteAll(int fd, std::string_view data) {
     return true;
 }
 
-// Reads the whole file; returns the reason when it cannot.
-std::string ReadAll(const std::filesystem::path& path, std::string& out) {
-    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return "it cannot be opened: " + ErrnoText();
-    out.clear();
-    char buf[16384];
-    for (;;) {
-        ssize_t n = ::read(fd, buf, sizeof buf);
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0) {
-            std::string reason = "it cannot be read: " + ErrnoText();
-            ::close(fd);
-            return reason;
-        }
-        if (n == 0) break;
-        out.append(buf, static_cast<std::size_t>(n));
-    }
-    ::close(fd);
-    return {};
-}
-
 }  // namespace
 
 PreferenceStore::PreferenceStore(World&) {}
@@ -307,20 +289,62 @@ void PreferenceStore::Load() {
     dirty_ = false;
     retryOnFlush_ = true;
     values_.clear();
+    readFailed_ = false;
+    changesWhileUnread_.clear();
+    clearedWhileUnread_ = false;
+    if (!ReadFile(values_)) {
+        readFailed_ = true;
+        Log::Error("Preferences file " + path_.string() + " cannot be read: " + readFailure_ +
+                   ". It is left as it is and nothing is saved over it until it can be read; the game "
+                   "goes on from default preferences.");
+    }
+}
 
+bool PreferenceStore::ReadFile(Values& out) {
+    out.clear();
     std::error_code ec;
     auto status = std::filesystem::status(path_, ec);
-    if (status.type() == std::filesystem::file_type::not_found) return;
-    if (ec) return SetAside("it cannot be examined: " + ec.message());
-    if (status.type() == std::filesystem::file_type::directory) return SetAside("it is a folder, not a file");
-
-    std::string data;
-    std::string reason = ReadAll(path_, data);
-    if (reason.empty()) reason = Decode(data, values_);
+    if (status.type() == std::filesystem::file_type::not_found) return true;
+    if (ec) {
+        readFailure_ = "it cannot be examined: " + ec.message();
+        return false;
+    }
+    if (status.type() == std::filesystem::file_type::directory) {
+        SetAside("it is a folder, not a file");
+        return true;
+    }
+    FileReadResult file = ReadFileCapped(path_, kMaxFileBytes);
+    if (file.fault == FileReadFault::Missing) return true;
+    if (file.fault == FileReadFault::Unreadable) {
+        readFailure_ = file.reason;
+        return false;
+    }
+    // Read, and found to be no sound file: only then is it set aside.
+    std::string reason = file ? Decode(file.data, out) : file.reason;
     if (!reason.empty()) {
-        values_.clear();
+        out.clear();
         SetAside(reason);
     }
+    return true;
+}
+
+bool PreferenceStore::RereadBeforeSave() {
+    Values stored;
+    if (!ReadFile(stored)) return false;
+    // The file reads again: what it holds is the base, and this run's changes go on top of it.
+    if (clearedWhileUnread_) stored.clear();
+    for (auto& [key, change] : changesWhileUnread_) {
+        if (change)
+            stored.insert_or_assign(key, std::move(*change));
+        else
+            stored.erase(key);
+    }
+    values_ = std::move(stored);
+    readFailed_ = false;
+    changesWhileUnread_.clear();
+    clearedWhileUnread_ = false;
+    Log::Info("Preferences file " + path_.string() + " can be read again; saving resumes");
+    return true;
 }
 
 void PreferenceStore::SetAside(const std::string& reason) {
@@ -383,6 +407,7 @@ void PreferenceStore::Put(std::string_view key, Value value) {
     } else {
         values_.emplace(std::string(key), std::move(value));
     }
+    if (readFailed_) changesWhileUnread_.insert_or_assign(std::string(key), values_.find(key)->second);
     dirty_ = true;
     retryOnFlush_ = true;
 }
@@ -397,14 +422,19 @@ void PreferenceStore::DeleteKey(std::string_view key) {
     auto it = values_.find(key);
     if (it == values_.end()) return;
     values_.erase(it);
+    if (readFailed_) changesWhileUnread_.insert_or_assign(std::string(key), std::nullopt);
     dirty_ = true;
     retryOnFlush_ = true;
 }
 
 void PreferenceStore::DeleteAll() {
     EnsureLoaded();
-    if (values_.empty()) return;
+    if (values_.empty() && !readFailed_) return;
     values_.clear();
+    if (readFailed_) {
+        changesWhileUnread_.clear();
+        clearedWhileUnread_ = true;
+    }
     dirty_ = true;
     retryOnFlush_ = true;
 }
@@ -412,6 +442,13 @@ void PreferenceStore::DeleteAll() {
 bool PreferenceStore::Save() {
     EnsureLoaded();
     if (!dirty_) return true;
+    if (readFailed_ && !RereadBeforeSave()) {
+        Log::Error("Preferences were not saved to " + path_.string() + ": the file there cannot be read (" +
+                   readFailure_ + "), and saving over it could lose the progress it holds");
+        dirty_ = true;
+        retryOnFlush_ = false;
+        return false;
+    }
     bool ok = Write();
     dirty_ = !ok;
     retryOnFlush_ = ok;
@@ -436,11 +473,12 @@ bool PreferenceStore::Write() {
     std::error_code ec;
     std::filesystem::create_directories(folder, ec);
 
-    std::filesystem::path temp = path_;
-    temp += ".tmp";
+    // A name of its own per save, so two games on one folder never write into each other's file.
+    std::string tempName = path_.string() + ".tmp.XXXXXX";
     std::string data = Encode(values_);
-    int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-    if (fd < 0) return fail("cannot create " + temp.string() + ": " + ErrnoText());
+    int fd = ::mkostemp(tempName.data(), O_CLOEXEC);
+    if (fd < 0) return fail("cannot create " + tempName + ": " + ErrnoText());
+    const std::filesystem::path temp = tempName;
     bool written = WriteAll(fd, data) && ::fsync(fd) == 0;
     std::string reason = written ? std::string() : ErrnoText();
     if (::close(fd) != 0 && written) {
@@ -465,6 +503,15 @@ bool PreferenceStore::Write() {
     }
     return true;
 }
+
+namespace detail {
+std::string EncodePreferences(const PreferenceStore::Values& values) {
+    return Encode(values);
+}
+std::string DecodePreferences(std::string_view data, PreferenceStore::Values& out) {
+    return Decode(data, out);
+}
+}  // namespace detail
 
 // ---------------------------------------------------------------------------------------
 // PlayerPrefs

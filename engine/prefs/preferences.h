@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -46,23 +47,42 @@ public:
     void OnPhase(FramePhase phase) override;
     void OnQuit() override;
 
-private:
     using Value = std::variant<int32_t, float, std::string>;
+    using Values = std::map<std::string, Value, std::less<>>;
 
+private:
     void EnsureLoaded();
     void Load();
+    // Reads the file into `out` (empty when there is none); a file read and found bad is set
+    // aside. False, with the reason in readFailure_, when the file is there but cannot be read.
+    bool ReadFile(Values& out);
+    // After a failed read: reads again and puts this run's changes on top; false if it still fails.
+    bool RereadBeforeSave();
     void SetAside(const std::string& reason);
     void Put(std::string_view key, Value value);
     bool Write();
 
     std::filesystem::path path_;
-    std::map<std::string, Value, std::less<>> values_;
+    Values values_;
     bool loaded_ = false;
+    // The file could not be read (not: read and found bad), so it must not be saved over; the
+    // changes made meanwhile are kept to apply once it reads again.
+    bool readFailed_ = false;
+    std::string readFailure_;
+    std::map<std::string, std::optional<Value>, std::less<>> changesWhileUnread_;
+    bool clearedWhileUnread_ = false;
     bool dirty_ = false;
     // After a failed write the end-of-frame flush waits for the next change, so a full disk
     // logs once per change rather than once per frame.
     bool retryOnFlush_ = true;
 };
+
+namespace detail {
+// The file format on its own, for the format's tests and fuzzing: the file text of `values`, and
+// the reason a text is no sound file (empty when it decodes, into `out`).
+std::string EncodePreferences(const PreferenceStore::Values& values);
+std::string DecodePreferences(std::string_view data, PreferenceStore::Values& out);
+}  // namespace detail
 
 // Static access to the current world's preference store.
 class PlayerPrefs {

@@ -287,6 +287,7 @@ TEST(Play, BadScriptsAndLevelFilesAreRefused) {
         {"s.txt", "# fine\nhop 1 2\n", "--script", "s.txt:2: unknown command: hop"},
         {"s.txt", "wait soon\n", "--script", "s.txt:1: wait: seconds must be a number from 0 to 3600: soon"},
         {"l.json", "{}", "--level-file", "l.json: "},
+        {"big.txt", std::string(2 << 20, '#'), "--script", "big.txt: it is larger than 1 MiB"},
     };
     for (const Case& c : cases) {
         std::string error;

@@ -5,6 +5,7 @@
 #include <fstream>
 
 #include "economy/remote_config.h"
+#include "engine/core/file_read.h"
 #include "game_support/game_test_world.h"
 
 namespace tandrel::economy {
@@ -87,19 +88,24 @@ TEST(RemoteConfig, AMissingFileIsNormalAndAMalformedOneIsReported) {
     EXPECT_EQ(w.log().Count(engine::LogLevel::Error) + w.log().Count(engine::LogLevel::Warning), 0);
 
     struct Case {
-        const char* text;
+        std::string text;
         const char* reason;
     };
-    for (auto [text, reason] : {Case{R"({"levels": "1,2",)", "not valid JSON"},
-                                Case{R"(["1"])", "JSON object"}, Case{"", "not valid JSON"}}) {
+    // A number beyond double range, anywhere, and a file far larger than any configuration.
+    const std::string huge = R"({"levels": ")" + std::string(engine::kMiB, '1') + R"("})";
+    for (const auto& [text, reason] :
+         {Case{R"({"levels": "1,2",)", "not valid JSON"}, Case{R"(["1"])", "JSON object"},
+          Case{"", "not valid JSON"}, Case{R"({"x": -1e309})", "out of range"},
+          Case{R"({"a": {"b": [1e400]}})", "out of range"}, Case{huge, "larger than 1 MiB"}}) {
         auto path = w.dataDir() / "given.json";
         WriteFile(path, text);
         RemoteConfig::SetSourceFile(path);
         w.Relaunch();
         auto& c = RemoteConfig::GetInstance();
-        EXPECT_TRUE(c.variables.empty()) << text;
-        EXPECT_TRUE(w.log().Contains(engine::LogLevel::Error, path.string())) << text;
-        EXPECT_TRUE(w.log().Contains(engine::LogLevel::Error, reason)) << text;
+        const std::string shown = text.substr(0, 40);
+        EXPECT_TRUE(c.variables.empty()) << shown;
+        EXPECT_TRUE(w.log().Contains(engine::LogLevel::Error, path.string())) << shown;
+        EXPECT_TRUE(w.log().Contains(engine::LogLevel::Error, reason)) << shown;
     }
     RemoteConfig::SetSourceFile({});
 }

@@ -195,6 +195,8 @@ TEST(LevelSaveSystem, MalformedDocumentsGiveAClearErrorAndNoModel) {
         {"negative size", [](Json& d) { d["gridSize"]["x"] = -2; }, "gridSize: (-2, 1) must not be negative"},
         {"bad size", [](Json& d) { d["gridSize"] = "2x1"; },
          "gridSize: an integer pair must be an object with \"x\" and \"y\", not string"},
+        {"huge grid", [](Json& d) { d["gridSize"]["y"] = 1 << 30; },
+         "gridSize: (2, 1073741824) is larger than a board can be (64 a side)"},
         {"too few columns", [](Json& d) { d["gridData"].erase(1); },
          "gridData: length 1, but gridSize.x is 2"},
         {"too many rows", [](Json& d) { d["gridData"][1].push_back(d["gridData"][1][0]); },
@@ -285,6 +287,8 @@ TEST(LevelSaveSystem, TextThatIsNoJsonIsReportedWithItsPlace) {
     EXPECT_EQ(error.rfind("not valid JSON: parse error at line 1, column 22", 0), 0u) << error;
     EXPECT_FALSE(LevelSaveSystem::ReadLevelJson("", error));
     EXPECT_EQ(error.rfind("not valid JSON: ", 0), 0u) << error;
+    EXPECT_FALSE(LevelSaveSystem::ReadLevelJson(R"({"gridSize": {"x": 1e400, "y": 1}})", error));
+    EXPECT_EQ(error, "not valid JSON: a number is too large to read");
 }
 
 TEST(LevelSaveSystem, DeepNestingIsSkippedInsidePairsUpToALimitAndRefusedBeyond) {
@@ -334,12 +338,15 @@ TEST_F(LevelResources, LoadsTheLevelsResourceAndTellsWhichExist) {
 
 TEST_F(LevelResources, AMissingOrFaultyResourceIsLoggedAndGivesNoModel) {
     WriteResource("Level5.json", R"({"gridSize": {"x": 1, "y": 1}})");
+    WriteResource("Level6.json", std::string(5 << 20, ' '));
     engine::LogRecorder log;
     EXPECT_FALSE(LevelSaveSystem::LoadLevel(4));
     EXPECT_FALSE(LevelSaveSystem::LoadLevel(5));
-    ASSERT_EQ(log.Count(engine::LogLevel::Error), 2);
+    EXPECT_FALSE(LevelSaveSystem::LoadLevel(6));
+    ASSERT_EQ(log.Count(engine::LogLevel::Error), 3);
     EXPECT_EQ(log.Entries()[0].text.rfind("Level description LevelData/Level4: no such resource", 0), 0u);
     EXPECT_EQ(log.Entries()[1].text, "Level description LevelData/Level5: missing member \"gridData\"");
+    EXPECT_NE(log.Entries()[2].text.find("is larger than 4 MiB"), std::string::npos) << log.Entries()[2].text;
 }
 
 TEST(LevelSaveSystemDefaults, ResourcesLiveInTheContentFolder) {

@@ -234,7 +234,12 @@ TEST(LevelManager, LoadingCorrectsThePositionForTheCurrentList) {
          3,
          {2, 2, {}},
          "Level 0 at position 2 has no scene"},
-        {"no playable level at all", {{"levels", "50"}}, {}, -1, {1, 1, {}}, "no level is loaded"},
+        {"no playable level in the list: the default list",
+         {{"levels", "50"}},
+         {},
+         2,
+         {1, 1, {}},
+         "names no level the game has"},
     };
     for (const auto& c : cases) {
         Progression p(c.config, c.saved);

@@ -128,5 +128,26 @@ TEST(RemoteConfigService, AnEmptyLevelListOrALoopStartOutsideItIsCorrected) {
     }
 }
 
+TEST(RemoteConfigService, ALevelListWithoutAPlayableLevelFallsBackToTheDefaultList) {
+    struct Case {
+        const char* levels;
+        Ints expected;
+    };
+    Ints oneToThirty;
+    for (int i = 1; i <= 30; ++i) oneToThirty.push_back(i);
+    const Case cases[] = {{"31", oneToThirty}, {"0,-1,999", oneToThirty}, {"31,4", {31, 4}}};
+    for (const auto& c : cases) {
+        GameTestWorld w;
+        // Boot, loading and the 30 levels, as the game's build table has them.
+        w.world().SetBuildTable(std::vector<engine::SceneEntry>(32, engine::SceneEntry{"scene", [] {}}));
+        economy::RemoteConfig::GetInstance().variables["levels"] = c.levels;
+        RemoteConfigService::RefreshData();
+        EXPECT_EQ(RemoteConfigService::Levels(), c.expected) << c.levels;
+        EXPECT_EQ(w.log().Contains(engine::LogLevel::Error, "names no level the game has"),
+                  c.expected == oneToThirty)
+            << c.levels;
+    }
+}
+
 }  // namespace
 }  // namespace tandrel::managers

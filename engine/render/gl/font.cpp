@@ -2,11 +2,12 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 
 #include <stb_truetype.h>
 
+#include "engine/core/file_read.h"
+#include "engine/core/log.h"
+#include "engine/render/font_check.h"
 #include "engine/render/gl/sprites.h"
 
 namespace engine::render::gl {
@@ -29,11 +30,33 @@ std::vector<char32_t> Codepoints() {
     return cps;
 }
 
-bool ReadFile(const std::string& path, std::vector<unsigned char>& out) {
-    std::ifstream f(path, std::ios::binary);
-    if (!f) return false;
-    out.assign(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
-    return !out.empty();
+// The folders searched for the game's fonts, the game's own first. Absolute, so the current
+// folder plays no part.
+std::vector<std::filesystem::path> FontFolders() {
+    return {
+#ifdef LUMBROOK_CONTENT_DIR
+        std::filesystem::path(LUMBROOK_CONTENT_DIR) / "fonts",
+#endif
+        "/usr/share/fonts/truetype/dejavu"};
+}
+
+// Reads a font file, checks it and opens it; false with the reason when it cannot be used.
+bool OpenFont(const std::string& path, std::vector<unsigned char>& bytes, stbtt_fontinfo& info,
+              std::string& reason) {
+    FileReadResult file = ReadFileCapped(path, kMaxFontFileBytes);
+    if (!file) {
+        reason = file.reason;
+        return false;
+    }
+    bytes.assign(file.data.begin(), file.data.end());
+    reason = CheckFontData(bytes);
+    if (!reason.empty()) return false;
+    const int offset = stbtt_GetFontOffsetForIndex(bytes.data(), 0);
+    if (offset < 0 || !stbtt_InitFont(&info, bytes.data(), offset)) {
+        reason = "the font reader does not take it";
+        return false;
+    }
+    return true;
 }
 
 }  // namespace
@@ -54,13 +77,8 @@ char32_t NextCodepoint(std::string_view s, std::size_t& i) {
 
 bool FontAtlas::FindDefaultFonts(std::string& regular, std::string& bold) {
     namespace fs = std::filesystem;
-    const char* folders[] = {
-#ifdef LUMBROOK_CONTENT_DIR
-        LUMBROOK_CONTENT_DIR "/fonts",
-#endif
-        "content/fonts", "/usr/share/fonts/truetype/dejavu"};
-    for (const char* folder : folders) {
-        fs::path r = fs::path(folder) / "DejaVuSans.ttf", b = fs::path(folder) / "DejaVuSans-Bold.ttf";
+    for (const fs::path& folder : FontFolders()) {
+        fs::path r = folder / "DejaVuSans.ttf", b = folder / "DejaVuSans-Bold.ttf";
         std::error_code ec;
         if (fs::exists(r, ec) && fs::exists(b, ec)) {
             regular = r.string();
@@ -73,15 +91,38 @@ bool FontAtlas::FindDefaultFonts(std::string& regular, std::string& bold) {
 
 bool FontAtlas::Load(const std::string& regularPath, const std::string& boldPath, std::string& error) {
     std::vector<unsigned char> files[2];
-    const std::string* paths[2] = {&regularPath, &boldPath};
     stbtt_fontinfo info[2];
+    // Each face takes the first font that is sound: the one asked for, then the game's own copy
+    // and the system's, and for bold at last the regular face. A bad font is logged and passed over.
+    std::vector<std::string> candidates[2] = {{regularPath}, {boldPath}};
+    for (const auto& folder : FontFolders()) {
+        candidates[0].push_back((folder / "DejaVuSans.ttf").string());
+        candidates[1].push_back((folder / "DejaVuSans-Bold.ttf").string());
+    }
     for (int f = 0; f < 2; ++f) {
-        if (!ReadFile(*paths[f], files[f])) {
-            error = "cannot read the font " + *paths[f];
-            return false;
+        bool opened = false;
+        for (std::size_t c = 0; c < candidates[f].size(); ++c) {
+            const std::string& path = candidates[f][c];
+            std::error_code ec;
+            const auto earlier = candidates[f].begin() + static_cast<std::ptrdiff_t>(c);
+            if (c > 0 && (!std::filesystem::exists(path, ec) ||
+                          std::find(candidates[f].begin(), earlier, path) != earlier))
+                continue;
+            std::string reason;
+            if (OpenFont(path, files[f], info[f], reason)) {
+                opened = true;
+                break;
+            }
+            Log::Error("Font " + path + " cannot be used: " + reason + "; the next font is tried");
         }
-        if (!stbtt_InitFont(&info[f], files[f].data(), stbtt_GetFontOffsetForIndex(files[f].data(), 0))) {
-            error = "not a TrueType font: " + *paths[f];
+        if (!opened && f == 1) {
+            Log::Error("No bold font can be used; bold text uses the regular face");
+            files[1] = files[0];
+            opened =
+                stbtt_InitFont(&info[1], files[1].data(), stbtt_GetFontOffsetForIndex(files[1].data(), 0));
+        }
+        if (!opened) {
+            error = "no font can be used (the last tried: " + candidates[f].back() + ")";
             return false;
         }
     }

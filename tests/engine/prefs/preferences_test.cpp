@@ -1,16 +1,22 @@
 #include "engine/prefs/preferences.h"
 
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <bit>
 #include <cmath>
+#include <cstring>
 #include <limits>
+#include <thread>
 #include <variant>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "engine/core/file_read.h"
 #include "engine/core/log.h"
 #include "engine/core/world.h"
 #include "engine/prefs/data_folder.h"
@@ -332,18 +338,92 @@ TEST(PreferenceStore, FolderInPlaceOfTheFileIsSetAside) {
     EXPECT_EQ(Reopened(path).store.GetInt("a"), 1);
 }
 
-TEST(PreferenceStore, FileWithoutReadPermissionIsSetAside) {
-    if (geteuid() == 0) GTEST_SKIP() << "root reads any file";
+// Puts something at `path` that is there but cannot be read: a socket (even root cannot read one).
+void MakeUnreadable(const std::filesystem::path& path) {
+    std::filesystem::remove(path);
+    int fd = socket(AF_UNIX, SOCK_STREAM, 0);
+    ASSERT_GE(fd, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    ASSERT_LT(path.string().size(), sizeof address.sun_path);
+    std::strcpy(address.sun_path, path.c_str());
+    ASSERT_EQ(bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+    close(fd);
+}
+
+TEST(PreferenceStore, UnreadableFileIsLeftAloneAndNotSavedOverUntilItReads) {
     TempFolder dir;
     const auto path = dir / "prefs.dat";
-    WriteFile(path, "secret");
-    chmod(path.c_str(), 0);
+    const std::string saved = SoundFile(dir);  // holds coins = 120
+    MakeUnreadable(path);
 
     LogRecorder log;
-    Reopened opened(path);
+    World world;
+    auto& store = world.Service<PreferenceStore>();
+    store.Open(path);
+    EXPECT_TRUE(log.Contains(LogLevel::Error, path.string()));
     EXPECT_TRUE(log.Contains(LogLevel::Error, "cannot be opened"));
-    EXPECT_FALSE(std::filesystem::exists(path));
-    EXPECT_TRUE(std::filesystem::exists(dir / "prefs.dat.damaged"));
+    EXPECT_FALSE(std::filesystem::exists(dir / "prefs.dat.damaged"));
+
+    // The run goes on; its changes are not written over the file it could not read.
+    store.SetInt("level", 5);
+    store.SetInt("gone", 1);
+    world.StepBy(1 / 60.);
+    EXPECT_FALSE(store.Save());
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "not saved"));
+    EXPECT_TRUE(std::filesystem::is_socket(path));
+    EXPECT_EQ(store.GetInt("level"), 5);
+
+    // Once the file reads again, its progress is kept and this run's changes go on top.
+    std::filesystem::remove(path);
+    WriteFile(path, saved);
+    store.DeleteKey("gone");
+    store.SetInt("level", 6);
+    EXPECT_TRUE(store.Save());
+    Reopened next(path);
+    EXPECT_EQ(next.store.GetInt("coins"), 120);
+    EXPECT_EQ(next.store.GetInt("level"), 6);
+    EXPECT_FALSE(next.store.HasKey("gone"));
+}
+
+TEST(PreferenceStore, FileFarTooLargeIsSetAsideWithoutReadingItAll) {
+    TempFolder dir;
+    const auto path = dir / "prefs.dat";
+    for (bool endless : {false, true}) {
+        SCOPED_TRACE(endless ? "a link to /dev/zero" : "a 5 MiB file");
+        if (endless)
+            std::filesystem::create_symlink("/dev/zero", path);
+        else
+            WriteFile(path, std::string(5 * kMiB, 'x'));
+        LogRecorder log;
+        Reopened opened(path);
+        EXPECT_TRUE(log.Contains(LogLevel::Error, "larger than 4 MiB"));
+        EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(path)));
+        opened.store.SetInt("a", 1);
+        EXPECT_TRUE(opened.store.Save());
+        std::filesystem::remove(path);
+        std::filesystem::remove(dir / "prefs.dat.damaged");
+    }
+}
+
+TEST(PreferenceStore, TwoStoresOnOneFileBothSave) {
+    TempFolder dir;
+    const auto path = dir / "prefs.dat";
+    // Two games on one data folder, saving at the same time.
+    Reopened first(path), second(path);
+    std::atomic<int> failures{0};
+    auto saveOften = [&](PreferenceStore& store, int32_t who) {
+        for (int32_t i = 0; i < 300; ++i) {
+            store.SetInt("writer", who * 1000 + i);
+            if (!store.Save()) ++failures;
+        }
+    };
+    std::thread other(saveOften, std::ref(second.store), 2);
+    saveOften(first.store, 1);
+    other.join();
+    EXPECT_EQ(failures.load(), 0);
+    const int32_t last = Reopened(path).store.GetInt("writer");
+    EXPECT_TRUE(last == 1299 || last == 2299) << last;
 }
 
 TEST(PreferenceStore, FailedWriteIsReportedOncePerChange) {
