@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs what is missing, checks the sources, builds the tests twice (GCC under the sanitizers,
-# Clang in Release) and runs every test in both builds.
+# Clang without them and with asserts off, as in a release) and runs every test in both builds.
 set -euo pipefail
 cd "$(dirname "$0")"
 tools/setup/deps.sh test
@@ -9,19 +9,19 @@ tools/check/format.sh
 tools/check/layers.sh
 jobs="$(nproc)"
 cmake --preset debug >/dev/null
-cmake --preset release-clang >/dev/null
+cmake --preset clang >/dev/null
 # Both builds at once: a test that passes in one build only, or a warning of one compiler only,
 # fails here.
 cmake --build build/debug -j "$jobs" &
 debug_build=$!
-if ! cmake --build build/release-clang -j "$jobs"; then
+if ! cmake --build build/clang -j "$jobs"; then
   kill "$debug_build" 2>/dev/null || true
   wait "$debug_build" 2>/dev/null || true
   exit 1
 fi
 wait "$debug_build"
 ctest --preset debug -j "$jobs"
-ctest --preset release-clang -j "$jobs"
+ctest --preset clang -j "$jobs"
 # The web toolchain must keep compiling the engine parts shared with the browser build.
 if [[ -x tools/web/check.sh ]]; then
   tools/web/check.sh
