@@ -1,4 +1,5 @@
 // lumbrook: the game in a desktop window (SDL2, OpenGL ES 3).
+#include <charconv>
 #include <filesystem>
 #include <iostream>
 #include <string>
@@ -33,14 +34,15 @@ int main(int argc, char** argv) {
         if ((a == "--data-dir" || a == "--scene") && i + 1 < args.size()) {
             const std::string& v = args[++i];
             if (a == "--data-dir") {
+                // An empty name would fall back to the default folder without a word.
+                if (v.empty()) {
+                    std::cerr << "lumbrook: --data-dir: an empty folder name\n" << kUsage;
+                    return 2;
+                }
                 dataDir = v;
             } else {
-                try {
-                    scene = std::stoi(v);
-                } catch (...) {
-                    scene = -1;
-                }
-                if (scene < 0) {
+                auto r = std::from_chars(v.data(), v.data() + v.size(), scene);
+                if (v.empty() || r.ec != std::errc() || r.ptr != v.data() + v.size() || scene < 0) {
                     std::cerr << "lumbrook: --scene: not a build index: " << v << "\n" << kUsage;
                     return 2;
                 }

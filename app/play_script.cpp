@@ -11,6 +11,7 @@
 #include "engine/core/input.h"
 #include "engine/core/trace.h"
 #include "engine/render/camera.h"
+#include "engine/ui/label.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_system.h"
 #include "managers/input_manager.h"
@@ -19,6 +20,9 @@
 namespace app {
 
 namespace {
+
+// `expect text:NAME VALUE` reads a label on screen.
+constexpr std::string_view kTextField = "text:";
 
 bool ReadInt(const std::string& s, int& out) {
     auto r = std::from_chars(s.data(), s.data() + s.size(), out);
@@ -67,6 +71,16 @@ engine::GameObject* FindVisibleElement(const std::string& name) {
         }
     }
     return nullptr;
+}
+
+// What the visible label on the element `name` (or the first one under it) reads, tags
+// removed; "<none>" when there is no such label on screen.
+std::string VisibleText(const std::string& name) {
+    engine::GameObject* element = FindVisibleElement(name);
+    if (!element) return "<none>";
+    auto* label = element->GetComponent<engine::ui::Label>();
+    if (!label) label = element->GetComponentInChildren<engine::ui::Label>();
+    return label ? label->PlainText() : "<none>";
 }
 
 std::string FieldText(const nlohmann::json& v) {
@@ -143,10 +157,11 @@ std::optional<std::vector<PlayCommand>> ParsePlayScript(std::string_view text, c
             c.kind = PlayCommand::Kind::Expect;
             c.name = w[1];
             const auto& known = ExpectFields();
-            if (std::find(known.begin(), known.end(), c.name) == known.end()) {
+            const bool text = c.name.rfind(kTextField, 0) == 0 && c.name.size() > kTextField.size();
+            if (!text && std::find(known.begin(), known.end(), c.name) == known.end()) {
                 std::string list;
                 for (const auto& f : known) list += (list.empty() ? "" : ", ") + f;
-                return fail("expect: unknown field " + c.name + " (fields: " + list + ")");
+                return fail("expect: unknown field " + c.name + " (fields: " + list + ", text:NAME)");
             }
             // A value of several words (a scene name) is compared with single spaces.
             std::string value;
@@ -259,7 +274,12 @@ void ScriptPlayer::Begin(const PlayCommand& c, double dt) {
             if (MatchPending()) phase_ = Phase::Idle;
             return;
         case PlayCommand::Kind::Expect: {
-            std::string now = fields_ ? fields_(c.name) : std::string();
+            std::string now;
+            if (c.name.rfind(kTextField, 0) == 0) {
+                now = VisibleText(c.name.substr(kTextField.size()));
+            } else if (fields_) {
+                now = fields_(c.name);
+            }
             if (now != c.words.front())
                 Fail(c, "expect " + c.name + " " + c.words.front() + ": it is " + now);
             phase_ = Phase::Idle;

@@ -1,17 +1,23 @@
 #include "app/runner.h"
 
+#include <stdlib.h>
+
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <ostream>
+#include <type_traits>
 
 #include "app/play_script.h"
 #include "app/play_watch.h"
 #include "economy/remote_config.h"
 #include "engine/core/engine.h"
+#include "engine/core/screen.h"
 #include "engine/core/trace.h"
 #include "engine/prefs/data_folder.h"
+#include "managers/level_manager.h"
 #include "scenes/build_table.h"
 #include "scenes/level_file.h"
 #include "scenes/level_scene.h"
@@ -19,19 +25,44 @@
 namespace app {
 
 namespace {
-bool ParseDouble(const std::string& s, double& out) {
+// A number in [lo, hi], the whole text read; checked before anything converts it further.
+template <class N>
+bool ParseNumber(const std::string& s, N& out, N lo, N hi) {
     const char* b = s.data();
     const char* e = b + s.size();
-    auto r = std::from_chars(b, e, out);
-    return r.ec == std::errc() && r.ptr == e;
+    N v{};
+    auto r = std::from_chars(b, e, v);
+    if (r.ec != std::errc() || r.ptr != e || s.empty()) return false;
+    if constexpr (std::is_floating_point_v<N>)
+        if (!std::isfinite(v)) return false;
+    if (v < lo || v > hi) return false;
+    out = v;
+    return true;
 }
-template <class I>
-bool ParseInt(const std::string& s, I& out) {
-    const char* b = s.data();
-    const char* e = b + s.size();
-    auto r = std::from_chars(b, e, out);
-    return r.ec == std::errc() && r.ptr == e;
-}
+
+// Longest run and finest frame: every frame count the runner works out (at most 1e9) fits.
+constexpr double kMaxSeconds = 100000.0;
+constexpr long kMaxFrames = 1000000000L;
+constexpr double kMinDt = 0.0001;
+
+// A fresh folder in the system's temporary folder, removed with the object.
+class ScratchFolder {
+public:
+    ScratchFolder() {
+        std::string pattern = (std::filesystem::temp_directory_path() / "lumbrook-run-XXXXXX").string();
+        if (mkdtemp(pattern.data())) path_ = pattern;
+    }
+    ~ScratchFolder() {
+        std::error_code ec;
+        if (!path_.empty()) std::filesystem::remove_all(path_, ec);
+    }
+    ScratchFolder(const ScratchFolder&) = delete;
+    ScratchFolder& operator=(const ScratchFolder&) = delete;
+    const std::filesystem::path& path() const { return path_; }
+
+private:
+    std::filesystem::path path_;
+};
 }  // namespace
 
 std::string RunnerUsage() {
@@ -39,11 +70,17 @@ std::string RunnerUsage() {
            "--level-file FILE]\n"
            "                    [--script FILE] [--seconds S | --frames N] [--dt SECONDS] [--seed N] "
            "[--trace]\n"
-           "                    [--screenshot FILE.png]\n";
+           "                    [--screenshot FILE.png] [--size WIDTHxHEIGHT]\n";
+}
+
+bool UsesPlayersSave(const RunnerOptions& o) {
+    return o.dataDir.empty() && o.scene == 0 && o.level < 0 && o.levelFile.empty() && o.script.empty();
 }
 
 std::optional<RunnerOptions> ParseRunnerArgs(const std::vector<std::string>& args, std::string& error) {
     RunnerOptions o;
+    std::vector<std::string> given;
+    auto was = [&](const char* name) { return std::find(given.begin(), given.end(), name) != given.end(); };
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
         auto value = [&](std::string& v) {
@@ -54,64 +91,86 @@ std::optional<RunnerOptions> ParseRunnerArgs(const std::vector<std::string>& arg
             v = args[++i];
             return true;
         };
+        auto refuse = [&](const std::string& what) {
+            error = a + ": " + what;
+            return std::nullopt;
+        };
+        if (a.rfind("--", 0) == 0 && was(a.c_str())) return refuse("given twice");
+        given.push_back(a);
         std::string v;
         if (a == "--trace") {
             o.trace = true;
         } else if (a == "--screenshot") {
             if (!value(v)) return std::nullopt;
+            if (v.empty()) return refuse("an empty file name");
             o.screenshot = v;
+        } else if (a == "--size") {
+            if (!value(v)) return std::nullopt;
+            const std::size_t x = v.find('x');
+            if (x == std::string::npos || !ParseInt(v.substr(0, x), o.width) ||
+                !ParseInt(v.substr(x + 1), o.height) || o.width < 16 || o.height < 16 || o.width > 8192 ||
+                o.height > 8192) {
+                error = "--size: not a screen size WIDTHxHEIGHT (16 to 8192 pixels each): " + v;
+                return std::nullopt;
+            }
         } else if (a == "--data-dir") {
             if (!value(v)) return std::nullopt;
+            if (v.empty()) return refuse("an empty folder name");
             o.dataDir = v;
         } else if (a == "--remote-config") {
             if (!value(v)) return std::nullopt;
+            if (v.empty()) return refuse("an empty file name");
             o.remoteConfig = v;
         } else if (a == "--scene") {
             if (!value(v)) return std::nullopt;
-            if (!ParseInt(v, o.scene) || o.scene < 0) {
-                error = "--scene: not a build index: " + v;
-                return std::nullopt;
-            }
+            if (!ParseNumber(v, o.scene, 0, 1000000)) return refuse("not a build index: " + v);
         } else if (a == "--level") {
             if (!value(v)) return std::nullopt;
-            if (!ParseInt(v, o.level) || o.level < 1) {
-                error = "--level: not a level identifier (1 or more): " + v;
-                return std::nullopt;
-            }
+            if (!ParseNumber(v, o.level, 1, 1000000))
+                return refuse("not a level identifier (1 or more): " + v);
         } else if (a == "--level-file") {
             if (!value(v)) return std::nullopt;
+            if (v.empty()) return refuse("an empty file name");
             o.levelFile = v;
         } else if (a == "--script") {
             if (!value(v)) return std::nullopt;
+            if (v.empty()) return refuse("an empty file name");
             o.script = v;
         } else if (a == "--seconds") {
             if (!value(v)) return std::nullopt;
-            if (!ParseDouble(v, o.seconds) || o.seconds < 0) {
-                error = "--seconds: not a number of seconds: " + v;
-                return std::nullopt;
-            }
+            if (!ParseNumber(v, o.seconds, 0.0, kMaxSeconds))
+                return refuse("not a number of seconds from 0 to 100000: " + v);
         } else if (a == "--frames") {
             if (!value(v)) return std::nullopt;
-            if (!ParseInt(v, o.frames) || o.frames < 0) {
-                error = "--frames: not a number of frames: " + v;
-                return std::nullopt;
-            }
+            if (!ParseNumber(v, o.frames, 0L, kMaxFrames))
+                return refuse("not a number of frames from 0 to 1000000000: " + v);
         } else if (a == "--dt") {
             if (!value(v)) return std::nullopt;
-            if (!ParseDouble(v, o.dt) || !(o.dt > 0) || o.dt > 1) {
-                error = "--dt: frame time must be a number of seconds in (0, 1]: " + v;
-                return std::nullopt;
-            }
+            if (!ParseNumber(v, o.dt, kMinDt, 1.0))
+                return refuse("frame time must be a number of seconds from 0.0001 to 1: " + v);
         } else if (a == "--seed") {
             if (!value(v)) return std::nullopt;
-            if (!ParseInt(v, o.seed)) {
-                error = "--seed: not a whole number: " + v;
-                return std::nullopt;
-            }
+            if (!ParseNumber(v, o.seed, std::uint64_t{0}, UINT64_MAX))
+                return refuse("not a whole number: " + v);
         } else {
             error = "unknown argument: " + a;
             return std::nullopt;
         }
+    }
+    // One way to say what is played, and one run length.
+    const char* starts[] = {"--scene", "--level", "--level-file"};
+    const char* first = nullptr;
+    for (const char* s : starts) {
+        if (!was(s)) continue;
+        if (first) {
+            error = std::string(first) + " and " + s + " cannot be given together";
+            return std::nullopt;
+        }
+        first = s;
+    }
+    if (was("--seconds") && was("--frames")) {
+        error = "--seconds and --frames cannot be given together";
+        return std::nullopt;
     }
     return o;
 }
@@ -134,7 +193,19 @@ int RunHeadless(const RunnerOptions& options, std::ostream& out, std::ostream& e
         });
     }
 
-    if (!options.dataDir.empty()) engine::SetDataFolder(options.dataDir);
+    // Only the game itself (from the boot scene, no script) plays on the player's save; any
+    // other run gets a fresh folder of its own unless one is given.
+    std::optional<ScratchFolder> scratch;
+    if (!options.dataDir.empty()) {
+        engine::SetDataFolder(options.dataDir);
+    } else if (!UsesPlayersSave(options)) {
+        scratch.emplace();
+        if (scratch->path().empty()) {
+            err << "lumbrook-run: cannot make a temporary data folder\n";
+            return 2;
+        }
+        engine::SetDataFolder(scratch->path());
+    }
     int status = 0;
     std::optional<std::vector<PlayCommand>> commands;
     if (!options.script.empty()) {
@@ -154,6 +225,7 @@ int RunHeadless(const RunnerOptions& options, std::ostream& out, std::ostream& e
     }
     if (status == 0) {
         engine::World world;
+        engine::Screen::SetSize(options.width, options.height);
         auto table = scenes::BuildTable();
         int scene = options.scene;
         if (!options.levelFile.empty()) {
@@ -163,6 +235,10 @@ int RunHeadless(const RunnerOptions& options, std::ostream& out, std::ostream& e
             scene = options.level + 1;
         }
         world.SetBuildTable(std::move(table));
+        // A level scene, however it is named, is played by itself.
+        if (scene >= 2 && scene < world.SceneCountInBuildSettings())
+            tandrel::managers::LevelManager::PlayByItself(tandrel::managers::LevelManager::SingleLevel{
+                options.levelFile.empty() ? scene - 1 : 0, scene});
         if (scene >= world.SceneCountInBuildSettings()) {
             if (options.level > 0)
                 err << "lumbrook-run: --level " << options.level << " has no scene (levels 1.."
@@ -199,8 +275,13 @@ int RunHeadless(const RunnerOptions& options, std::ostream& out, std::ostream& e
             const long tail = static_cast<long>(60.0 / options.dt);
             const long settle = static_cast<long>(1.5 / options.dt + 0.5);
             long scriptEnd = -1, decidedAt = -1;
+            const bool byItself = tandrel::managers::LevelManager::IsPlayingByItself();
             for (long i = 0; !world.QuitRequested(); ++i) {
                 if (player && player->Failed()) break;
+                // A level played by itself ends with its result (once the game has answered it).
+                if (byItself && decidedAt < 0 && watch.Decided()) decidedAt = i;
+                if (byItself && decidedAt >= 0 && i >= decidedAt + settle && (!player || player->Done()))
+                    break;
                 if (untilDecided) {
                     if (scriptEnd < 0 && player->Done()) scriptEnd = i;
                     if (decidedAt < 0 && watch.Decided()) decidedAt = i;
@@ -238,6 +319,8 @@ int RunHeadless(const RunnerOptions& options, std::ostream& out, std::ostream& e
             engine::Trace::SetSink(nullptr);
         }
     }
+    tandrel::managers::LevelManager::PlayByItself(std::nullopt);
+    engine::SetDataFolder({});
     tandrel::economy::RemoteConfig::SetSourceFile({});
     if (logSink >= 0) engine::Log::RemoveSink(logSink);
     engine::Trace::SetSink(nullptr);

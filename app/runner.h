@@ -29,7 +29,8 @@ struct RunnerOptions {
     double dt = 1.0 / 60.0;    // simulated frame time
     std::uint64_t seed = 1;
     bool trace = false;
-    std::string screenshot;  // a PNG file to draw the last frame into (needs a renderer)
+    std::string screenshot;         // a PNG file to draw the last frame into (needs a renderer)
+    int width = 540, height = 960;  // the screen's size in pixels (the picture's too)
     // How to take the screenshot; the runner's main sets it when the build has a renderer.
     ScreenshotFunction takeScreenshot = nullptr;
 };
@@ -46,5 +47,9 @@ std::optional<RunnerOptions> ParseRunnerArgs(const std::vector<std::string>& arg
 int RunHeadless(const RunnerOptions& options, std::ostream& out, std::ostream& err);
 
 std::string RunnerUsage();
+
+// The run plays on the player's own save: the game from the boot scene, with no script and no
+// --data-dir. Every other run gets a fresh temporary data folder, removed at its end.
+bool UsesPlayersSave(const RunnerOptions& options);
 
 }  // namespace app

@@ -133,8 +133,8 @@ BENCHMARK(RenderFrame)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 void BuildFrameCpu(benchmark::State& state) {
     BenchWorld w;
     gl::FontAtlas font;
-    std::string regular, bold, error;
-    if (!gl::FontAtlas::FindDefaultFonts(regular, bold) || !font.Load(regular, bold, error)) {
+    std::string error;
+    if (!font.Load(gl::FontAtlas::FindFontFiles(), error)) {
         state.SkipWithError("no font");
         return;
     }

@@ -70,6 +70,13 @@ TimeSpan DateMaster::GetHeartTimeDifference() {
     return TimeSpan::Zero();
 }
 
+std::optional<economy::TimeSpan> DateMaster::HeartTimeSinceStamp() const {
+    // Quietly: the heart display asks every second, and the check warns about a bad stamp.
+    std::optional<DateTime> stamp;
+    if (ReadDate(kLastLoginTimeHeartKey, stamp) != Stored::Read) return std::nullopt;
+    return DateClock::Now() - *stamp;
+}
+
 void DateMaster::SubtractTimeAndSaveForHeart(double minutes) {
     auto stamp = ReadLoginDate(kLastLoginTimeHeartKey);
     if (!stamp) {

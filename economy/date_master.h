@@ -35,6 +35,8 @@ public:
     void ResetHeartTimer();
     // Time since the stamp; with no readable stamp, sets it to now and gives zero.
     TimeSpan GetHeartTimeDifference();
+    // Time since the stamp without touching it: none without a readable stamp.
+    std::optional<TimeSpan> HeartTimeSinceStamp() const;
     // Moves the stamp later by `minutes`; without a readable stamp, only warns.
     void SubtractTimeAndSaveForHeart(double minutes);
 

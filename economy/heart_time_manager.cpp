@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <string_view>
 
 #include "economy/currency_manager.h"
@@ -26,6 +27,7 @@ constexpr int32_t kMaximumHearts = 5;
 // Regeneration is checked only at or below this many hearts.
 constexpr int32_t kRegenerationThreshold = 2;
 constexpr double kHeartsPerMinute = 0.5;
+constexpr double kMinutesPerHeart = 1.0 / kHeartsPerMinute;
 constexpr TimeSpan kRenewAfter = TimeSpan::FromSeconds(60);
 
 int32_t SaturatingInt32(double value) {
@@ -103,6 +105,14 @@ void HeartTimeManager::AddHeartWithMaximumThreshold(int32_t amount) {
     wallet->SetCurrency(kHeartKey, static_cast<int32_t>(std::min<int64_t>(sum, kMaximumHearts)));
 }
 
+TimeSpan HeartTimeManager::TimeToNextHeart() {
+    DateMaster* dates = Dates();
+    std::optional<TimeSpan> elapsed = dates ? dates->HeartTimeSinceStamp() : std::nullopt;
+    if (!elapsed) return TimeSpan::Zero();
+    const TimeSpan left = TimeSpan::FromSeconds(static_cast<int64_t>(60 * kMinutesPerHeart)) - *elapsed;
+    return left < TimeSpan::Zero() ? TimeSpan::Zero() : left;
+}
+
 engine::tasks::Task HeartTimeManager::StartChecking() {
     co_await engine::tasks::EndOfFrame();
     co_await CheckHeartTimer();
@@ -121,10 +131,18 @@ engine::tasks::Task HeartTimeManager::CheckHeartTimer() {
             TimeSpan elapsed = dates->GetHeartTimeDifference();
             if ((kRenewAfter - elapsed).WholeMilliseconds() < 0) {
                 elapsed = dates->GetHeartTimeDifference();
-                const int32_t granted = AddHeartWithTime(elapsed.TotalMinutes());
-                // Whatever lies beyond the granted hearts is dropped: the stamp ends at now.
-                dates->SubtractTimeAndSaveForHeart(2.0 * granted);
-                dates->ResetHeartTimer();
+                // Nothing is written before a whole heart is due: renewing the stamp sooner
+                // would keep it from ever reaching two minutes while the game runs.
+                if (elapsed.TotalMinutes() * kHeartsPerMinute >= 1.0) {
+                    const int32_t granted = AddHeartWithTime(elapsed.TotalMinutes());
+                    // The minutes beyond the granted hearts count towards the next one, unless
+                    // the hearts are full.
+                    if (wallet->GetCurrencyAmount(kHeartKey) >= kMaximumHearts) {
+                        dates->ResetHeartTimer();
+                    } else {
+                        dates->SubtractTimeAndSaveForHeart(kMinutesPerHeart * granted);
+                    }
+                }
             }
         }
         co_await updateTimerWaitTime;

@@ -1,10 +1,12 @@
 // Lives over time: gives hearts back from the time passed since the regeneration stamp (one
 // per two whole minutes, up to five, checked once a second while the player holds two or
-// fewer) and keeps the minutes of the endless-lives period. Belongs to its scene.
+// fewer; the minutes beyond the hearts given count towards the next) and keeps the minutes of
+// the endless-lives period. Belongs to its scene.
 #pragma once
 
 #include <cstdint>
 
+#include "economy/time_span.h"
 #include "engine/core/component.h"
 #include "engine/core/object.h"
 #include "engine/core/single_instance.h"
@@ -35,6 +37,9 @@ public:
     int32_t AddHeartWithTime(double totalMinutes);
     // Adds `amount` hearts, capped at five; a sum below 0 changes nothing.
     void AddHeartWithMaximumThreshold(int32_t amount);
+    // How long until the stamp is two minutes old, when the check gives the next heart (never
+    // below zero; zero without a stamp). Reads the stamp without writing it.
+    economy::TimeSpan TimeToNextHeart();
 
     void Awake() override;
     void Start() override;

@@ -53,6 +53,14 @@ void LevelManager::InitializeServices() {
 void LevelManager::Initialize() {
     engine::Time::SetTargetFrameRate(60);
     engine::Pointer::SetMultiTouchEnabled(false);
+    if (singleLevel_) {
+        const auto& levels = RemoteConfigService::Levels();
+        auto at = std::find(levels.begin(), levels.end(), singleLevel_->levelId);
+        _levelLooped = false;
+        _currentLevelNumber = static_cast<int32_t>(at - levels.begin()) + 1;
+        _fakeLevelNumber = _currentLevelNumber;
+        return;
+    }
     _levelLooped = PlayerPrefs::GetInt(LEVEL_LOOPED_KEY, 0) != 0;
     _fakeLevelNumber = ReadCounter(FAKE_LEVEL_NUMBER_KEY);
     _currentLevelNumber = ReadCounter(CURRENT_LEVEL_NUMBER_KEY);
@@ -115,6 +123,10 @@ void LevelManager::UpdateCurrentLevelIndexOnGameStart() {
 }
 
 void LevelManager::LoadCurrentLevel() {
+    if (singleLevel_) {
+        engine::SceneManager::LoadScene(singleLevel_->buildIndex);
+        return;
+    }
     UpdateCurrentLevelIndexOnGameStart();
     LoadLevelAt(_currentLevelNumber);
 }
@@ -150,6 +162,7 @@ void LevelManager::OnLevelCompleted() {
     int32_t moves = input ? input->MoveCount() : 0;
     Mirevault::LevelCompleted(_fakeLevelNumber,
                               Params::New().Set("time", time).Set("used_move_count", moves));
+    if (singleLevel_) return;
 
     _fakeLevelNumber += 1;
     _currentLevelNumber += 1;

@@ -27,6 +27,18 @@ public:
     int32_t CurrentLevelNumber() const { return _currentLevelNumber; }
     int32_t CurrentLevelIndex() const { return _currentLevelNumber - 1; }
 
+    // A level played by itself (a designer's run of one level): the level identifier (0 for a
+    // level outside the list, such as a level file) and its scene. It is played at its place in
+    // the list (one past the end when it has none), so its countdown, move limit and tutorial are
+    // its own; progression is left alone: no counter is read or saved, and its end leads nowhere
+    // (loading the current level plays it again). Set before the level manager is created.
+    struct SingleLevel {
+        int32_t levelId = 0;
+        int buildIndex = 0;
+    };
+    static void PlayByItself(std::optional<SingleLevel> level) { singleLevel_ = level; }
+    static bool IsPlayingByItself() { return singleLevel_.has_value(); }
+
     // Corrects the position for the current list, then loads the level's scene.
     void LoadCurrentLevel();
     bool IsCurrentLevelTutorial() const;
@@ -63,6 +75,7 @@ private:
     bool _levelLooped = false;
     std::vector<int32_t> _tutorialLevelList;
     std::vector<engine::Connection> connections_;
+    static inline std::optional<SingleLevel> singleLevel_;
 };
 
 }  // namespace tandrel::managers

@@ -48,6 +48,10 @@ ui::BaseView* UIManager::GetView(enums::ViewType viewType) const {
     return Find(viewType);
 }
 
+void UIManager::LogWrongClass(enums::ViewType viewType) {
+    engine::Log::Error("View " + enums::ToString(viewType) + " is not of the class asked for");
+}
+
 void UIManager::OnSceneLoaded(const engine::Scene&) {
     // The active scene decides, not the one handed in.
     if (engine::SceneManager::GetActiveScene().buildIndex < kFirstLevelBuildIndex) return;

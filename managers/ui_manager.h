@@ -12,10 +12,7 @@
 #include "engine/core/object.h"
 #include "engine/core/single_instance.h"
 #include "engine/core/world.h"
-
-namespace tandrel::ui {
-class BaseView;
-}
+#include "ui/views/base_view.h"
 
 namespace tandrel::managers {
 
@@ -29,6 +26,14 @@ public:
     ui::BaseView* LoadView(enums::ViewType viewType);
     // The view of this type, open or closed, left as it is; none (logged) when missing.
     ui::BaseView* GetView(enums::ViewType viewType) const;
+    // The same as the view's own class: none (logged) when missing or of another class.
+    template <class T>
+    T* GetView(enums::ViewType viewType) const {
+        ui::BaseView* view = GetView(viewType);
+        T* typed = dynamic_cast<T*>(view);
+        if (view && !typed) LogWrongClass(viewType);
+        return typed;
+    }
 
     // Build index of the loading scene, the only scene where the registry opens a view itself.
     static constexpr int kLoadingSceneBuildIndex = 1;
@@ -41,6 +46,7 @@ public:
 
 private:
     ui::BaseView* Find(enums::ViewType viewType) const;
+    static void LogWrongClass(enums::ViewType viewType);
     void OnSceneLoaded(const engine::Scene& scene);
 
     std::map<enums::ViewType, engine::Ref<ui::BaseView>> viewMap;

@@ -8,6 +8,7 @@
 #include "engine/core/object_template.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
+#include "scenes/views/view_object.h"
 
 namespace scenes {
 
@@ -16,32 +17,5 @@ inline constexpr int kGameCanvasSortingOrder = 10;
 
 // The game canvas with its views and the registry.
 const engine::ObjectTemplate& GameCanvasTemplate();
-
-// Makes the rectangle fill its parent's, whatever size the parent has now or later.
-inline engine::ui::RectTransform* StretchToParent(engine::ui::RectTransform& rt) {
-    rt.SetAnchors({0, 0}, {1, 1});
-    rt.SetPivot({0.5f, 0.5f});
-    rt.SetSizeDelta({0, 0});
-    rt.SetAnchoredPosition({0, 0});
-    return &rt;
-}
-
-// A view's object under `parent`: a full-screen nested canvas of its own, sorted by
-// `sortingOrder` and hidden until the view opens, carrying the view (closed) of type `type`.
-template <class View>
-View* BuildViewObject(engine::Transform& parent, const char* name, tandrel::enums::ViewType type,
-                      int sortingOrder) {
-    engine::GameObject* go = engine::ui::CreateUiObject(name, &parent);
-    StretchToParent(*engine::ui::GetRect(*go));
-    auto* canvas = go->AddComponent<engine::ui::Canvas>();
-    canvas->SetOverrideSorting(true);
-    canvas->SetSortingOrder(sortingOrder);
-    canvas->SetEnabled(false);
-    auto* view = go->AddComponent<View>();
-    view->canvas = canvas;
-    view->viewType = type;
-    view->isOpen = false;
-    return view;
-}
 
 }  // namespace scenes

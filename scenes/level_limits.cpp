@@ -1,5 +1,7 @@
 #include "scenes/level_limits.h"
 
+#include "economy/date_master.h"
+#include "economy/heart_time_manager.h"
 #include "engine/core/game_object.h"
 #include "managers/goal_manager.h"
 #include "managers/move_manager.h"
@@ -22,6 +24,12 @@ void BuildLevelLimitManagers(const LevelLimitOverrides& overrides) {
     goal->isGoalOverride = overrides.goal.has_value();
     goal->goalOverride = overrides.goal.value_or(0);
     goal->updateSliderDuration = 0.3f;
+    BuildLivesManagers();
+}
+
+void BuildLivesManagers() {
+    engine::CreateGameObject("DateMaster")->AddComponent<DateMaster>();
+    engine::CreateGameObject("HeartTimeManager")->AddComponent<HeartTimeManager>();
 }
 
 }  // namespace scenes

@@ -1,5 +1,5 @@
 // The countdown, move-limit and goal managers of a level scene, as authored with each level:
-// the remote configuration's values unless the level sets its own.
+// the remote configuration's values unless the level sets its own; and the lives' managers.
 #pragma once
 
 #include <cstdint>
@@ -15,5 +15,9 @@ struct LevelLimitOverrides {
 
 // Adds the TimeManager, MoveManager and GoalManager objects to the scene being built.
 void BuildLevelLimitManagers(const LevelLimitOverrides& overrides = {});
+
+// Adds the lives' DateMaster and HeartTimeManager to the scene being built: every scene the
+// player can be in has them, so hearts come back while the game runs.
+void BuildLivesManagers();
 
 }  // namespace scenes

@@ -56,10 +56,12 @@
 #include "scenes/level_limits.h"
 #include "scenes/material_assets.h"
 #include "scenes/placeholder_level_scene.h"
+#include "ui/kit/widgets.h"
 
 namespace scenes {
 
 using namespace tandrel;
+namespace kit = tandrel::ui::kit;
 using engine::Color;
 using engine::GameObject;
 using engine::Int2;
@@ -597,22 +599,21 @@ void BuildTutorial(const LevelFile& level, const SceneParts& parts) {
     const LevelTutorial& data = *level.tutorial;
     GameObject* canvasGo = engine::CreateGameObject("TutorialCanvas");
     canvasGo->AddComponent<engine::ui::Canvas>()->SetSortingOrder(10);
-    canvasGo->AddComponent<engine::ui::CanvasScaler>();
+    auto* scaler = canvasGo->AddComponent<engine::ui::CanvasScaler>();
+    scaler->referenceResolution = kit::kReferenceResolution;
+    scaler->matchWidthOrHeight = 0.5f;
     canvasGo->AddComponent<engine::ui::RectTransform>();
 
-    GameObject* panel = engine::CreateGameObject("TextPanel", &canvasGo->transform());
-    panel->AddComponent<engine::ui::RectTransform>()->Set({0.5f, 1.0f}, {0.5f, 1.0f}, {0.5f, 1.0f},
-                                                          {0.0f, -160.0f}, {900.0f, 180.0f});
-    auto* backdrop = panel->AddComponent<engine::ui::Image>();
-    backdrop->SetSprite(engine::ui::Sprite{.name = "rounded_rect"});
-    backdrop->SetType(engine::ui::Image::Type::Sliced);
-    backdrop->SetColor(Color{0.0f, 0.0f, 0.0f, 0.45f});
-    GameObject* textGo = engine::CreateGameObject("TutorialText", &panel->transform());
-    textGo->AddComponent<engine::ui::RectTransform>()->Set({0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
-    auto* label = textGo->AddComponent<engine::ui::Label>();
-    label->SetText("Drag each bus to the gate of its colour");
+    // At the bottom, over the road: the HUD holds the top and the hand points at the board.
+    GameObject* panel = kit::Node(canvasGo->transform(), "TextPanel",
+                                  {kit::kBottom, {0, kit::kMargin}, {880, 150}, {0.5f, 0}});
+    engine::ui::Image* backdrop = kit::AddImage(*panel, "pill", kit::palette::kHudPlate, true);
+    backdrop->SetSliceScale(75.0f / 31.0f);
+    backdrop->SetRaycastTarget(false);
+    engine::ui::Label* label =
+        kit::BuildText(panel->transform(), "TutorialText", "Drag each bus to the gate of its colour",
+                       kit::TextStyle::Body, kit::palette::kOnDark, {kit::kCenter, {0, 0}, {800, 120}});
     label->SetFontSize(46.0f);
-    label->SetAlignment(engine::ui::TextAlignment::Center);
 
     GameObject* hand = engine::CreateGameObject("Hand", &canvasGo->transform());
     // The fingertip is the point the hand shows.
@@ -781,6 +782,7 @@ std::function<void()> LevelSceneBuilder(std::string path) {
             engine::CreateGameObject("InputManager")
                 ->AddComponent<managers::InputManager>()
                 ->SetInputSettings(InputSettingsAsset());
+            BuildLivesManagers();
             return;
         }
         BuildLevelScene(*loaded.level);

@@ -62,6 +62,10 @@ public:
     void SetFillAmount(float v) { fillAmount_ = math::Clamp01(v); }
     bool preserveAspect() const { return preserveAspect_; }
     void SetPreserveAspect(bool v) { preserveAspect_ = v; }
+    // How many canvas units a sliced sprite's border pixel covers: 2 draws the corners twice
+    // as large (a rounder panel, a pill whose ends are half circles).
+    float sliceScale() const { return sliceScale_; }
+    void SetSliceScale(float v) { sliceScale_ = v > 0 ? v : 1.0f; }
 
     GraphicKind Kind() const override { return GraphicKind::Image; }
 
@@ -73,6 +77,7 @@ private:
     bool fillClockwise_ = true;
     float fillAmount_ = 1.0f;
     bool preserveAspect_ = false;
+    float sliceScale_ = 1.0f;
 };
 
 }  // namespace engine::ui

@@ -26,6 +26,9 @@ public:
     void SetAlignment(TextAlignment a) { alignment_ = a; }
     bool wordWrap() const { return wordWrap_; }
     void SetWordWrap(bool v) { wordWrap_ = v; }
+    // Drawn smaller, never larger, when the text would overflow its rectangle.
+    bool shrinkToFit() const { return shrinkToFit_; }
+    void SetShrinkToFit(bool v) { shrinkToFit_ = v; }
     // With rich text off, tags are shown as they are written.
     bool richText() const { return richText_; }
     void SetRichText(bool v);
@@ -49,6 +52,7 @@ private:
     std::string font_;
     TextAlignment alignment_ = TextAlignment::Center;
     bool wordWrap_ = true;
+    bool shrinkToFit_ = false;
     bool richText_ = true;
     std::vector<Sprite> inlineSprites_;
     mutable std::vector<TextRun> runs_;

@@ -36,8 +36,8 @@ Summary RunGame(const std::filesystem::path& data, std::vector<std::string> extr
 }
 
 TEST(Launch, TheFirstRunReachesLevelOneAndAWinStartsTheNextRunAtLevelTwo) {
-    const auto root = testing_support::UniqueTempDir("launch_first_run");
-    std::filesystem::remove_all(root);
+    const testing_support::ScratchDir rootScratch("launch_first_run");
+    const auto root = rootScratch.path();
     const auto data = root / "no" / "folder" / "yet";
 
     Summary first = RunGame(data, {"--seconds", "3"});
@@ -65,14 +65,13 @@ TEST(Launch, TheFirstRunReachesLevelOneAndAWinStartsTheNextRunAtLevelTwo) {
     Summary second = RunGame(data, {"--seconds", "3"});
     EXPECT_EQ(second.status, 0);
     EXPECT_NE(second.out.find(R"("scene":3,"sceneName":"Level 2")"), std::string::npos) << second.out;
-    std::filesystem::remove_all(root);
 }
 
 // The same, played as a player would: from scene 0 through the loading screen, level 1 won
 // by a script of drags (the solver's plan, after a wait for the loading screen).
 TEST(Launch, AScriptedWinOnTheFirstRunSavesLevelTwoAndTheNextRunStartsThere) {
-    const auto root = testing_support::UniqueTempDir("launch_scripted_win");
-    std::filesystem::remove_all(root);
+    const testing_support::ScratchDir rootScratch("launch_scripted_win");
+    const auto root = rootScratch.path();
     const auto data = root / "data";
     const std::string script = std::string(LUMBROOK_SOURCE_DIR) + "/tests/app/win_level_01.txt";
 
@@ -94,7 +93,6 @@ TEST(Launch, AScriptedWinOnTheFirstRunSavesLevelTwoAndTheNextRunStartsThere) {
     Summary second = RunGame(data, {"--seconds", "3"});
     EXPECT_EQ(second.status, 0);
     EXPECT_NE(second.out.find(R"("scene":3,"sceneName":"Level 2")"), std::string::npos) << second.out;
-    std::filesystem::remove_all(root);
 }
 
 }  // namespace

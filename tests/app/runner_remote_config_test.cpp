@@ -26,15 +26,8 @@ RunResult RunWith(std::vector<std::string> args) {
     return {status, out.str(), err.str()};
 }
 
-std::filesystem::path Folder(const std::string& name) {
-    auto dir = testing_support::UniqueTempDir("runner_remote_config_" + name);
-    std::filesystem::remove_all(dir);
-    std::filesystem::create_directories(dir);
-    return dir;
-}
-
 TEST(RunnerRemoteConfig, AGivenFileFillsTheConfiguration) {
-    auto dir = Folder("given");
+    const testing_support::ScratchDir dir("runner_remote_config");
     std::ofstream(dir / "rc.json") << R"({"levels": "3,1,2", "levelLoopStartLevel": "9"})";
     RunResult r = RunWith({"--remote-config", (dir / "rc.json").string(), "--data-dir",
                            (dir / "data").string(), "--scene", "2", "--trace"});
@@ -44,15 +37,15 @@ TEST(RunnerRemoteConfig, AGivenFileFillsTheConfiguration) {
 }
 
 TEST(RunnerRemoteConfig, TheDataFolderFileServesWhenNoneIsGiven) {
-    auto dir = Folder("data_folder");
+    const testing_support::ScratchDir dir("runner_remote_config");
     std::ofstream(dir / "remote_config.json") << R"({"levels": ""})";
-    RunResult r = RunWith({"--data-dir", dir.string(), "--trace"});
+    RunResult r = RunWith({"--data-dir", dir.path().string(), "--trace"});
     EXPECT_EQ(r.status, 0) << r.err;
     EXPECT_NE(r.out.find("holds no level number"), std::string::npos) << r.out;
 }
 
 TEST(RunnerRemoteConfig, AMalformedFileIsLoggedAndTheRunGoesOn) {
-    auto dir = Folder("malformed");
+    const testing_support::ScratchDir dir("runner_remote_config");
     std::ofstream(dir / "rc.json") << "{\"levels\": ";
     RunResult r = RunWith(
         {"--remote-config", (dir / "rc.json").string(), "--data-dir", (dir / "data").string(), "--trace"});

@@ -26,7 +26,8 @@ unsigned BigEndian32(const std::string& s, std::size_t at) {
 TEST(RunnerScreenshot, WritesThePortraitFrameAsPng) {
     const char* runner = std::getenv("LUMBROOK_RUN");
     ASSERT_NE(runner, nullptr) << "LUMBROOK_RUN names the runner";
-    std::string dir = testing_support::UniqueTempDir("runner_screenshot").string();
+    const testing_support::ScratchDir dirScratch("runner_screenshot");
+    std::string dir = dirScratch.path();
     std::filesystem::create_directories(dir);
     std::string png = dir + "/boot.png", errFile = dir + "/stderr.txt";
     std::filesystem::remove(png);
@@ -50,7 +51,8 @@ TEST(RunnerScreenshot, WritesThePortraitFrameAsPng) {
 TEST(RunnerScreenshot, AnUnwritablePathIsReported) {
     const char* runner = std::getenv("LUMBROOK_RUN");
     ASSERT_NE(runner, nullptr);
-    std::string dir = testing_support::UniqueTempDir("runner_screenshot_bad").string();
+    const testing_support::ScratchDir dirScratch("runner_screenshot_bad");
+    std::string dir = dirScratch.path();
     std::filesystem::create_directories(dir);
     std::string errFile = dir + "/stderr.txt";
     std::string cmd = std::string(runner) + " --frames 1 --data-dir " + dir +

@@ -10,6 +10,7 @@
 
 #include "economy/date_clock.h"
 #include "economy/date_time.h"
+#include "economy/time_span.h"
 #include "game_support/manual_date_clock.h"
 
 namespace tandrel::economy {
@@ -281,3 +282,21 @@ TEST(SystemDateClock, NowIsTheDevicesTimeAndItsTextReadsBack) {
 
 }  // namespace
 }  // namespace tandrel::economy
+
+TEST(TimeSpan, PartsAreTheLeftoversOfEachUnit) {
+    struct Case {
+        int64_t seconds;
+        int64_t days;
+        int hours, minutes, secs;
+    };
+    for (Case c : {Case{0, 0, 0, 0, 0}, Case{59, 0, 0, 0, 59}, Case{42 * 60 + 9, 0, 0, 42, 9},
+                   Case{3 * 3600 + 7 * 60, 0, 3, 7, 0}, Case{2 * 86400 + 5 * 3600 + 30, 2, 5, 0, 30},
+                   Case{-(61), 0, 0, -1, -1}}) {
+        SCOPED_TRACE(c.seconds);
+        tandrel::economy::TimeSpan s = tandrel::economy::TimeSpan::FromSeconds(c.seconds);
+        EXPECT_EQ(s.Days(), c.days);
+        EXPECT_EQ(s.Hours(), c.hours);
+        EXPECT_EQ(s.Minutes(), c.minutes);
+        EXPECT_EQ(s.Seconds(), c.secs);
+    }
+}

@@ -1,6 +1,6 @@
-// Lives over time: one regeneration check on a stamp of a given age, the check loop's rhythm
-// on the stepped clock, regeneration across relaunches and clock jumps, the heart grant and
-// its cap, and the endless-lives period.
+// Lives over time: one regeneration check on a stamp of a given age and the time to the next
+// heart, the check loop's rhythm on the stepped clock, regeneration across relaunches and clock
+// jumps, the heart grant and its cap, and the endless-lives period.
 #include <gtest/gtest.h>
 
 #include <limits>
@@ -64,7 +64,7 @@ void Saved(int hearts, const char* stamp) {
     if (stamp) PlayerPrefs::SetString(kStampKey, stamp);
 }
 
-TEST(HeartTimeManager, OneCheckGrantsAHeartPerTwoWholeMinutesUpToFiveAndRenewsTheStamp) {
+TEST(HeartTimeManager, OneCheckGrantsAHeartPerTwoWholeMinutesUpToFiveAndKeepsTheRest) {
     struct Case {
         const char* what;
         int hearts;
@@ -72,30 +72,31 @@ TEST(HeartTimeManager, OneCheckGrantsAHeartPerTwoWholeMinutesUpToFiveAndRenewsTh
         int heartsAfter;
         const char* stampAfter;  // kKept: as it was
         int walletChanges;
+        double secondsToNextHeart;
     };
     const Case cases[] = {
-        {"2 hearts, 60 s", 2, "2024-05-01T11:59:00+02:00", 2, kKept, 0},
-        {"2 hearts, 60.0005 s", 2, "2024-05-01T11:58:59.9995+02:00", 2, kKept, 0},
-        // Past 60 s in whole milliseconds the stamp becomes now; the grant of 0 still saves.
-        {"2 hearts, 60.001 s", 2, "2024-05-01T11:58:59.999+02:00", 2, kNoon, 1},
-        {"2 hearts, 61 s", 2, "2024-05-01T11:58:59+02:00", 2, kNoon, 1},
-        {"1 heart, 119 s", 1, "2024-05-01T11:58:01+02:00", 1, kNoon, 1},
-        {"1 heart, 120 s", 1, "2024-05-01T11:58:00+02:00", 2, kNoon, 1},
-        {"0 hearts, 7.5 min", 0, "2024-05-01T11:52:30+02:00", 3, kNoon, 1},
-        {"2 hearts, 20 min", 2, "2024-05-01T11:40:00+02:00", 5, kNoon, 1},
-        {"0 hearts, 3 days", 0, "2024-04-28T12:00:00+02:00", 5, kNoon, 1},
-        {"in debt, 2 min", -2, "2024-05-01T11:58:00+02:00", -2, kNoon, 0},
-        {"in debt, 10 min", -2, "2024-05-01T11:50:00+02:00", 3, kNoon, 1},
+        {"2 hearts, 0 s", 2, kNoon, 2, kKept, 0, 120},
+        {"2 hearts, 60 s", 2, "2024-05-01T11:59:00+02:00", 2, kKept, 0, 60},
+        // Past a minute nothing is written until a whole heart is due.
+        {"2 hearts, 61 s", 2, "2024-05-01T11:58:59+02:00", 2, kKept, 0, 59},
+        {"1 heart, 119.999 s", 1, "2024-05-01T11:58:00.001+02:00", 1, kKept, 0, 0.001},
+        // One heart: the stamp moves on by its two minutes.
+        {"1 heart, 120 s", 1, "2024-05-01T11:58:00+02:00", 2, kNoon, 1, 120},
+        // Three hearts and the half-minute beyond them kept for the next.
+        {"0 hearts, 7.5 min", 0, "2024-05-01T11:52:30+02:00", 3, "2024-05-01T11:58:30.0000000+02:00", 1, 30},
+        // Full: the stamp is now, nothing is carried.
+        {"2 hearts, 20 min", 2, "2024-05-01T11:40:00+02:00", 5, kNoon, 1, 120},
+        {"0 hearts, 3 days", 0, "2024-04-28T12:00:00+02:00", 5, kNoon, 1, 120},
+        {"1 heart, year 1", 1, "0001-01-01T00:00:00Z", 5, kNoon, 1, 120},
+        {"in debt, 2 min", -2, "2024-05-01T11:58:00+02:00", -2, kNoon, 0, 120},
+        {"in debt, 10 min", -2, "2024-05-01T11:50:00+02:00", 3, kNoon, 1, 120},
         // Above 2 hearts the stamp is neither read nor renewed.
-        {"3 hearts, 10 min", 3, "2024-05-01T11:50:00+02:00", 3, kKept, 0},
-        {"4 hearts, 10 min", 4, "2024-05-01T11:50:00+02:00", 4, kKept, 0},
-        {"4 hearts, no stamp", 4, nullptr, 4, "<none>", 0},
-        {"2 hearts, no stamp", 2, nullptr, 2, kNoon, 0},
-        {"1 heart, unreadable stamp", 1, "noon", 1, kNoon, 0},
-        // A stamp from before the calendar's end of range still grants only up to the cap.
-        {"1 heart, year 1", 1, "0001-01-01T00:00:00Z", 5, kNoon, 1},
-        // The clock moved back: nothing until it passes the stamp by more than a minute.
-        {"2 hearts, stamp an hour ahead", 2, "2024-05-01T13:00:00+02:00", 2, kKept, 0},
+        {"3 hearts, 10 min", 3, "2024-05-01T11:50:00+02:00", 3, kKept, 0, 0},
+        {"4 hearts, no stamp", 4, nullptr, 4, "<none>", 0, 0},
+        {"2 hearts, no stamp", 2, nullptr, 2, kNoon, 0, 120},
+        {"1 heart, unreadable stamp", 1, "noon", 1, kNoon, 0, 120},
+        // The clock moved back: nothing until the stamp is two minutes old.
+        {"2 hearts, stamp an hour ahead", 2, "2024-05-01T13:00:00+02:00", 2, kKept, 0, 3720},
     };
     for (const auto& c : cases) {
         GameTestWorld w;
@@ -107,10 +108,11 @@ TEST(HeartTimeManager, OneCheckGrantsAHeartPerTwoWholeMinutesUpToFiveAndRenewsTh
         EXPECT_EQ(PlayerPrefs::GetInt("heartCurrency", -99), c.heartsAfter) << c.what;
         EXPECT_EQ(Lives::Stamp(), c.stampAfter ? c.stampAfter : c.stamp) << c.what;
         EXPECT_EQ(lives.walletChanges, c.walletChanges) << c.what;
+        EXPECT_NEAR(lives.hearts->TimeToNextHeart().TotalSeconds(), c.secondsToNextHeart, 1e-6) << c.what;
     }
 }
 
-TEST(HeartTimeManager, AGrantMovesTheStampByItsMinutesThenToNow) {
+TEST(HeartTimeManager, AGrantMovesTheStampByItsMinutesAndAFullGrantToNow) {
     // The app closed at noon with 1 heart and opens at 12:07:30.
     GameTestWorld w;
     ManualDateClock clock;
@@ -119,36 +121,40 @@ TEST(HeartTimeManager, AGrantMovesTheStampByItsMinutesThenToNow) {
     Lives lives(w);
     w.Step(kFrame);
     EXPECT_EQ(lives.Hearts(), 4);
-    EXPECT_EQ(lives.stampWrites, (std::vector<std::string>{"2024-05-01T12:06:00.0000000+02:00",
-                                                           "2024-05-01T12:07:30.0000000+02:00"}));
+    EXPECT_EQ(lives.stampWrites, (std::vector<std::string>{"2024-05-01T12:06:00.0000000+02:00"}));
 
     // With 4 hearts the checks leave the stamp alone.
     clock.Set("2024-05-01T12:17:30+02:00");
     w.RunFor(3.0, kFrame);
-    EXPECT_EQ(lives.stampWrites.size(), 2u);
-    // Two hearts are spent: the next check finds ten minutes and fills up to 5.
+    EXPECT_EQ(lives.stampWrites.size(), 1u);
+    // Two hearts are spent: the next check finds eleven and a half minutes and fills up to 5.
     lives.wallet->SetCurrency("heartCurrency", 2);
     w.RunFor(1.0, kFrame);
     EXPECT_EQ(lives.Hearts(), 5);
     EXPECT_EQ(Lives::Stamp(), "2024-05-01T12:17:30.0000000+02:00");
-    EXPECT_EQ(lives.stampWrites.back(), "2024-05-01T12:17:30.0000000+02:00");
+    EXPECT_EQ(lives.stampWrites.size(), 2u);
 }
 
-TEST(HeartTimeManager, WhileTheAppRunsTheStampIsRenewedEverySixtyOneSecondsWithoutHearts) {
+TEST(HeartTimeManager, WhileTheAppRunsAHeartComesEveryTwoMinutes) {
     GameTestWorld w;
     ManualDateClock clock;
     Saved(0, nullptr);
     Lives lives(w);
     std::vector<double> writes;
-    lives.dates->heartTimeUpdateEvent.Add([&] { writes.push_back(engine::Time::CurrentTime()); });
+    std::vector<int> heartsAt;
+    lives.dates->heartTimeUpdateEvent.Add([&] {
+        writes.push_back(engine::Time::CurrentTime());
+        heartsAt.push_back(lives.Hearts());
+    });
     // The calendar moves with the game clock.
-    for (int frame = 0; frame < 4 * 200; ++frame) {
+    for (int frame = 0; frame < 4 * 400; ++frame) {
         clock.AdvanceSeconds(kFrame);
         w.Step(kFrame);
     }
-    // Created at the first check, then two writes (move, then now) at every 61st check.
-    EXPECT_EQ(writes, (std::vector<double>{0.25, 61.25, 61.25, 122.25, 122.25, 183.25, 183.25}));
-    EXPECT_EQ(lives.Hearts(), 0);
+    // Created at the first check, then moved on with each heart, until there are 3.
+    EXPECT_EQ(writes, (std::vector<double>{0.25, 120.25, 240.25, 360.25}));
+    EXPECT_EQ(heartsAt, (std::vector<int>{0, 1, 2, 3}));
+    EXPECT_EQ(lives.Hearts(), 3);
     EXPECT_EQ(lives.walletChanges, 3);
 }
 
@@ -157,11 +163,14 @@ TEST(HeartTimeManager, HeartsComeBackForTheTimeTheAppWasClosed) {
         const char* what;
         double closedMinutes;
         int heartsAfter;
+        const char* stampAfter;  // null: now
     };
     const Case cases[] = {
-        {"closed for a minute", 1.0, 0},  {"closed for 1 min 59 s", 119.0 / 60.0, 0},
-        {"closed for 2 minutes", 2.0, 1}, {"closed for 9 minutes", 9.0, 4},
-        {"closed overnight", 600.0, 5},
+        {"closed for a minute", 1.0, 0, kNoon},
+        {"closed for 1 min 59 s", 119.0 / 60.0, 0, kNoon},
+        {"closed for 2 minutes", 2.0, 1, "2024-05-01T12:02:00.0000000+02:00"},
+        {"closed for 9 minutes", 9.0, 4, "2024-05-01T12:08:00.0000000+02:00"},
+        {"closed overnight", 600.0, 5, nullptr},
     };
     for (const auto& c : cases) {
         GameTestWorld w;
@@ -178,8 +187,7 @@ TEST(HeartTimeManager, HeartsComeBackForTheTimeTheAppWasClosed) {
         EXPECT_EQ(second.Hearts(), 0) << c.what;
         w.Step(kFrame);
         EXPECT_EQ(second.Hearts(), c.heartsAfter) << c.what;
-        // A stamp older than a minute is renewed, a younger one kept.
-        EXPECT_EQ(Lives::Stamp(), c.closedMinutes > 1.0 ? clock.Now().ToRoundTripString() : kNoon) << c.what;
+        EXPECT_EQ(Lives::Stamp(), c.stampAfter ? c.stampAfter : clock.Now().ToRoundTripString()) << c.what;
     }
 }
 
@@ -190,16 +198,16 @@ TEST(HeartTimeManager, ClockJumpsCountOnlyTheRealTimeThatPassed) {
         int32_t offsetAfter;  // from noon on
         double realMinutes;   // passed on the device clock
         int heartsAfter;
-        bool renewed;
+        double minutesToNextHeart;
     };
     const Case cases[] = {
         // The wall clock jumps an hour forward, but only 3 real minutes pass: 1 heart, where
         // wall-clock time would have found 63 minutes and filled up to 5.
-        {"daylight saving starts", 60, 120, 3.0, 1, true},
+        {"daylight saving starts", 60, 120, 3.0, 1, 1.0},
         // The wall clock goes back an hour: still 3 real minutes, not a negative span.
-        {"daylight saving ends", 120, 60, 3.0, 1, true},
+        {"daylight saving ends", 120, 60, 3.0, 1, 1.0},
         // Six hours ahead on the wall clock after half a minute: nothing yet.
-        {"a flight east", -240, 120, 0.5, 0, false},
+        {"a flight east", -240, 120, 0.5, 0, 1.5},
     };
     for (const auto& c : cases) {
         GameTestWorld w;
@@ -215,7 +223,7 @@ TEST(HeartTimeManager, ClockJumpsCountOnlyTheRealTimeThatPassed) {
         clock.AdvanceMinutes(c.realMinutes);
         w.RunFor(1.0, kFrame);
         EXPECT_EQ(lives.Hearts(), c.heartsAfter) << c.what;
-        EXPECT_EQ(Lives::Stamp(), c.renewed ? clock.Now().ToRoundTripString() : created) << c.what;
+        EXPECT_NEAR(lives.hearts->TimeToNextHeart().TotalMinutes(), c.minutesToNextHeart, 1e-6) << c.what;
     }
 }
 
@@ -236,11 +244,15 @@ TEST(HeartTimeManager, AClockSetForwardGrantsUpToTheCapAndOneSetBackWaitsForTheS
     w.RunFor(5.0, kFrame);
     EXPECT_EQ(lives.Hearts(), 0);
     EXPECT_EQ(Lives::Stamp(), stamp);
-    // ...until the clock passes the stamp by more than a minute.
+    EXPECT_NEAR(lives.hearts->TimeToNextHeart().TotalMinutes(), 24 * 60 - 10 + 2, 1e-6);
+    // ...until the clock passes the stamp by two minutes.
     clock.AdvanceMinutes(24 * 60 - 10 + 1.5);
     w.RunFor(1.0, kFrame);
     EXPECT_EQ(lives.Hearts(), 0);
-    EXPECT_EQ(Lives::Stamp(), clock.Now().ToRoundTripString());
+    EXPECT_EQ(Lives::Stamp(), stamp);
+    clock.AdvanceMinutes(0.5);
+    w.RunFor(1.0, kFrame);
+    EXPECT_EQ(lives.Hearts(), 1);
 }
 
 TEST(HeartTimeManager, TheGrantIsHalfAHeartPerMinuteAndTheSumIsCappedAtFive) {

@@ -127,14 +127,18 @@ TEST(LevelManager, TheDefaultThirtyLevelsAdvanceAndLoopPastTheTutorial) {
                   c.after.current == 2 && c.after.looped == 1)
             << what;
 
+        // The HUD reports the start on the first touch, then the win comes.
         const auto& events = p.w.Events();
-        ASSERT_EQ(events.size(), 1u) << what;
-        EXPECT_EQ(events[0].name, "level_completed") << what;
+        ASSERT_EQ(events.size(), 2u) << what;
+        EXPECT_EQ(events[0].name, "level_started") << what;
         EXPECT_EQ(events[0].level, reported) << what;
-        EXPECT_EQ(events[0].levelId, std::to_string(reported)) << what;
+        const auto& won = events[1];
+        EXPECT_EQ(won.name, "level_completed") << what;
+        EXPECT_EQ(won.level, reported) << what;
+        EXPECT_EQ(won.levelId, std::to_string(reported)) << what;
         // Time since the first touch, the one-second wait included; and the drops.
-        EXPECT_NEAR(events[0].params->doubleVals.at("time"), 1.0 / 60.0 + 2.0 + 1.0, 1e-3) << what;
-        EXPECT_EQ(events[0].params->intVals.at("used_move_count"), 3) << what;
+        EXPECT_NEAR(won.params->doubleVals.at("time"), 1.0 / 60.0 + 2.0 + 1.0, 1e-3) << what;
+        EXPECT_EQ(won.params->intVals.at("used_move_count"), 3) << what;
     }
 }
 

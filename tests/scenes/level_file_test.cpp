@@ -272,7 +272,8 @@ TEST(LevelFile, BadTextGivesItsMessage) {
 }
 
 TEST(LevelFile, LoadsFromDiskAndNamesAMissingFile) {
-    const auto dir = testing_support::UniqueTempDir("level_file");
+    const testing_support::ScratchDir dirScratch("level_file");
+    const auto dir = dirScratch.path();
     std::filesystem::create_directories(dir);
     const std::string path = (dir / "level.json").string();
     {
@@ -286,7 +287,6 @@ TEST(LevelFile, LoadsFromDiskAndNamesAMissingFile) {
 
     EXPECT_EQ(scenes::LoadLevelFile(path).error, path + ": file: cannot be opened");
     EXPECT_EQ(scenes::LoadLevelFile(dir.string()).error, dir.string() + ": file: cannot be read");
-    std::filesystem::remove_all(dir);
 }
 
 // Every result is either a level whose cells all lie on its board or a message naming the file.

@@ -4,7 +4,8 @@
 set -euo pipefail
 
 packages=(build-essential cmake pkg-config libglm-dev nlohmann-json3-dev libsdl2-dev libstb-dev
-          libopenal-dev fonts-dejavu-core libegl-dev libgles-dev libegl-mesa0 libgl1-mesa-dri)
+          libopenal-dev fonts-dejavu-core fonts-quicksand fonts-material-design-icons-iconfont
+          libegl-dev libgles-dev libegl-mesa0 libgl1-mesa-dri)
 if [[ "${1:-build}" == "test" ]]; then
   packages+=(libgtest-dev libgmock-dev libbenchmark-dev emscripten nodejs clang-format clang)
 fi

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -54,8 +55,15 @@ std::vector<char> Wav(const std::vector<std::int16_t>& pcm) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: lumbrook-sfxgen OUTDIR\n");
+    const char* const usage =
+        "usage: lumbrook-sfxgen OUTDIR\n  writes the game's sound effects into OUTDIR\n";
+    if (argc == 2 && (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0)) {
+        std::fputs(usage, stdout);
+        return 0;
+    }
+    // A folder name starting with '-' is taken for a mistyped option, not created.
+    if (argc != 2 || argv[1][0] == '-' || argv[1][0] == '\0') {
+        std::fputs(usage, stderr);
         return 2;
     }
     const std::filesystem::path dir = argv[1];

@@ -3,7 +3,6 @@
 #include "engine/core/log.h"
 #include "managers/game_manager.h"
 #include "managers/level_manager.h"
-#include "managers/ui_manager.h"
 
 namespace tandrel::ui {
 
@@ -19,8 +18,6 @@ void ResultScreensStandIn::Start() {
     // both cases the current level is the one to play next.
     connections_.push_back(game->OnLevelCompleted.Connect([this] { OnLevelEnded(); }));
     connections_.push_back(game->OnLevelFailed.Connect([this] { OnLevelEnded(); }));
-    connections_.push_back(
-        engine::SceneManager::sceneLoaded().Connect([this](const engine::Scene& s) { OnSceneLoaded(s); }));
 }
 
 void ResultScreensStandIn::OnDestroy() {
@@ -28,19 +25,14 @@ void ResultScreensStandIn::OnDestroy() {
 }
 
 void ResultScreensStandIn::OnLevelEnded() {
+    // A level played by itself ends where it ends.
+    if (managers::LevelManager::IsPlayingByItself()) return;
     engine::tasks::StartRoutine(this, LoadCurrentLevelNextFrame());
 }
 
 engine::tasks::Task ResultScreensStandIn::LoadCurrentLevelNextFrame() {
     co_await engine::tasks::NextFrame();
     if (managers::LevelManager* levels = managers::LevelManager::Instance()) levels->LoadCurrentLevel();
-}
-
-void ResultScreensStandIn::OnSceneLoaded(const engine::Scene&) {
-    // The gameplay view's part: each level starts in play.
-    if (engine::SceneManager::GetActiveScene().buildIndex < managers::UIManager::kFirstLevelBuildIndex)
-        return;
-    if (GameManager* game = GameManager::Instance()) game->ChangeGameState(managers::GameState::Gameplay);
 }
 
 }  // namespace tandrel::ui

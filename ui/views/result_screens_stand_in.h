@@ -1,7 +1,7 @@
-// Stands in for the level-result screens and the HUD until they exist: every level scene
-// starts in play, a won level goes straight on to the level that progression chose, and a lost
-// level is played again. It sits on the game canvas; delete it (and its line in
-// scenes/game_canvas.cpp) when the level-complete, level-fail and gameplay views arrive.
+// Stands in for the level-result screens until they exist: a won level goes straight on to the
+// level that progression chose, and a lost level is played again. It sits on the game canvas;
+// delete it (and its line in scenes/game_canvas.cpp) when the level-complete and level-fail
+// views arrive.
 #pragma once
 
 #include <vector>
@@ -21,7 +21,6 @@ public:
 
 private:
     void OnLevelEnded();
-    void OnSceneLoaded(const engine::Scene& scene);
     // One frame later, so level progression has heard the same notification and moved its
     // counters on whatever the order of the listeners.
     engine::tasks::Task LoadCurrentLevelNextFrame();

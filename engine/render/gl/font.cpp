@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <iterator>
 
 #include <stb_truetype.h>
 
@@ -30,16 +31,6 @@ std::vector<char32_t> Codepoints() {
     return cps;
 }
 
-// The folders searched for the game's fonts, the game's own first. Absolute, so the current
-// folder plays no part.
-std::vector<std::filesystem::path> FontFolders() {
-    return {
-#ifdef LUMBROOK_CONTENT_DIR
-        std::filesystem::path(LUMBROOK_CONTENT_DIR) / "fonts",
-#endif
-        "/usr/share/fonts/truetype/dejavu"};
-}
-
 // Reads a font file, checks it and opens it; false with the reason when it cannot be used.
 bool OpenFont(const std::string& path, std::vector<unsigned char>& bytes, stbtt_fontinfo& info,
               std::string& reason) {
@@ -59,6 +50,28 @@ bool OpenFont(const std::string& path, std::vector<unsigned char>& bytes, stbtt_
     return true;
 }
 
+// The files to try for one face: none when it is given no file (its fallback face serves),
+// else the one given, then the face's file in the game's own folder and in its package's, each
+// once, in case the one given is damaged.
+std::vector<std::string> Candidates(std::span<const std::string> paths, int face) {
+    namespace fs = std::filesystem;
+    std::vector<std::string> out;
+    if (face >= static_cast<int>(paths.size()) || paths[face].empty()) return out;
+    out.push_back(paths[face]);
+    const FontFaceFile& f = kFontFaces[face];
+    const std::string folders[] = {
+#ifdef LUMBROOK_CONTENT_DIR
+        LUMBROOK_CONTENT_DIR "/fonts",
+#endif
+        f.folder};
+    for (const std::string& folder : folders) {
+        std::error_code ec;
+        const std::string p = (fs::path(folder) / f.file).string();
+        if (fs::exists(p, ec) && std::find(out.begin(), out.end(), p) == out.end()) out.push_back(p);
+    }
+    return out;
+}
+
 }  // namespace
 
 char32_t NextCodepoint(std::string_view s, std::size_t& i) {
@@ -75,71 +88,81 @@ char32_t NextCodepoint(std::string_view s, std::size_t& i) {
     return cp;
 }
 
-bool FontAtlas::FindDefaultFonts(std::string& regular, std::string& bold) {
+std::vector<std::string> FontAtlas::FindFontFiles() {
     namespace fs = std::filesystem;
-    for (const fs::path& folder : FontFolders()) {
-        fs::path r = folder / "DejaVuSans.ttf", b = folder / "DejaVuSans-Bold.ttf";
-        std::error_code ec;
-        if (fs::exists(r, ec) && fs::exists(b, ec)) {
-            regular = r.string();
-            bold = b.string();
-            return true;
-        }
-    }
-    return false;
-}
-
-bool FontAtlas::Load(const std::string& regularPath, const std::string& boldPath, std::string& error) {
-    std::vector<unsigned char> files[2];
-    stbtt_fontinfo info[2];
-    // Each face takes the first font that is sound: the one asked for, then the game's own copy
-    // and the system's, and for bold at last the regular face. A bad font is logged and passed over.
-    std::vector<std::string> candidates[2] = {{regularPath}, {boldPath}};
-    for (const auto& folder : FontFolders()) {
-        candidates[0].push_back((folder / "DejaVuSans.ttf").string());
-        candidates[1].push_back((folder / "DejaVuSans-Bold.ttf").string());
-    }
-    for (int f = 0; f < 2; ++f) {
-        bool opened = false;
-        for (std::size_t c = 0; c < candidates[f].size(); ++c) {
-            const std::string& path = candidates[f][c];
+    std::vector<std::string> paths;
+    for (const FontFaceFile& f : kFontFaces) {
+        // Absolute folders only, the game's own first, so the current folder plays no part.
+        const std::string folders[] = {
+#ifdef LUMBROOK_CONTENT_DIR
+            LUMBROOK_CONTENT_DIR "/fonts",
+#endif
+            f.folder};
+        std::string found;
+        for (const std::string& folder : folders) {
+            fs::path p = fs::path(folder) / f.file;
             std::error_code ec;
-            const auto earlier = candidates[f].begin() + static_cast<std::ptrdiff_t>(c);
-            if (c > 0 && (!std::filesystem::exists(path, ec) ||
-                          std::find(candidates[f].begin(), earlier, path) != earlier))
-                continue;
-            std::string reason;
-            if (OpenFont(path, files[f], info[f], reason)) {
-                opened = true;
+            if (fs::exists(p, ec)) {
+                found = p.string();
                 break;
             }
-            Log::Error("Font " + path + " cannot be used: " + reason + "; the next font is tried");
         }
-        if (!opened && f == 1) {
-            Log::Error("No bold font can be used; bold text uses the regular face");
-            files[1] = files[0];
-            opened =
-                stbtt_InitFont(&info[1], files[1].data(), stbtt_GetFontOffsetForIndex(files[1].data(), 0));
+        paths.push_back(found);
+    }
+    return paths;
+}
+
+bool FontAtlas::Load(std::span<const std::string> paths, std::string& error) {
+    // Each face opens the first sound file along its chain: its own, then its fallback's, and so
+    // on. A missing file is passed over; a damaged one is logged and passed over.
+    std::vector<unsigned char> data[kFontFaceCount];
+    stbtt_fontinfo info[kFontFaceCount];
+    bool opened[kFontFaceCount] = {};
+    for (int f = 0; f < kFontFaceCount; ++f) {
+        int from = f;
+        for (int hops = 0; hops <= kFontFaceCount && !opened[f]; ++hops) {
+            for (const std::string& path : Candidates(paths, from)) {
+                std::string reason;
+                if (OpenFont(path, data[f], info[f], reason)) {
+                    opened[f] = true;
+                    break;
+                }
+                Log::Error("Font " + path + " cannot be used: " + reason + "; the next font is tried");
+            }
+            const int next = static_cast<int>(kFontFaces[from].fallback);
+            // The regular face falls back to itself: when it is bad, the other faces' files serve.
+            from = next != from ? next : (from + 1) % kFontFaceCount;
         }
-        if (!opened) {
-            error = "no font can be used (the last tried: " + candidates[f].back() + ")";
+        if (!opened[f]) {
+            error = std::string("no font can be used for the ") + kFontFaces[f].name + " face: install " +
+                    kFontFaces[f].package + " (" + kFontFaces[f].file + ")";
             return false;
         }
     }
 
-    width_ = height_ = kAtlasSize;
-    pixels_.assign(static_cast<std::size_t>(width_) * height_, 0);
+    // Packed into rows of a tall strip first; the texture keeps only the rows used.
+    width_ = kAtlasSize;
+    int maxHeight = 4 * kAtlasSize;
+    std::vector<std::uint8_t> strip(static_cast<std::size_t>(width_) * maxHeight, 0);
     spreadEm_ = kPadding / kBakeHeight;
     // Shelf packing: glyphs left to right in rows as tall as the tallest glyph of the row.
     int penX = 1, penY = 1, rowHeight = 0;
-    const std::vector<char32_t> cps = Codepoints();
-    for (int f = 0; f < 2; ++f) {
+    const std::vector<char32_t> text = Codepoints();
+    const std::vector<char32_t> icons(std::begin(kIconCodepoints), std::end(kIconCodepoints));
+    for (int f = 0; f < kFontFaceCount; ++f) {
+        face_[f] = Face{};
+        const bool iconFace = kFontFaces[f].face == FontFace::Icons;
         float scale = stbtt_ScaleForPixelHeight(&info[f], kBakeHeight);
         int ascent, descent, gap;
         stbtt_GetFontVMetrics(&info[f], &ascent, &descent, &gap);
         face_[f].ascent = ascent * scale / kBakeHeight;
         face_[f].descent = descent * scale / kBakeHeight;
-        for (char32_t cp : cps) {
+        // Icons stand centred on the middle of the regular face's line, whatever their metrics.
+        float shiftY = 0;
+        if (iconFace)
+            shiftY =
+                0.5f * (face_[0].ascent + face_[0].descent) - 0.5f * (face_[f].ascent + face_[f].descent);
+        for (char32_t cp : iconFace ? icons : text) {
             int glyphIndex = stbtt_FindGlyphIndex(&info[f], static_cast<int>(cp));
             if (glyphIndex == 0 && cp != 0xFFFD) continue;
             int advance, lsb;
@@ -155,34 +178,50 @@ bool FontAtlas::Load(const std::string& regularPath, const std::string& boldPath
                     penY += rowHeight + 1;
                     rowHeight = 0;
                 }
-                if (penY + h + 1 > height_) {
+                if (penY + h + 1 > maxHeight) {
                     stbtt_FreeSDF(sdf, nullptr);
                     error = "the font atlas is full";
                     return false;
                 }
                 for (int y = 0; y < h; ++y)
-                    std::copy_n(sdf + y * w, w, pixels_.begin() + (penY + y) * width_ + penX);
+                    std::copy_n(sdf + y * w, w, strip.begin() + (penY + y) * width_ + penX);
                 stbtt_FreeSDF(sdf, nullptr);
-                // Bitmap rows run downwards from yoff; our quads are y up.
-                g.min = {xoff / kBakeHeight, -(yoff + h) / kBakeHeight};
-                g.max = {(xoff + w) / kBakeHeight, -yoff / kBakeHeight};
-                g.uv0 = {static_cast<float>(penX) / width_, static_cast<float>(penY + h) / height_};
-                g.uv1 = {static_cast<float>(penX + w) / width_, static_cast<float>(penY) / height_};
+                // Bitmap rows run downwards from yoff; our quads are y up. The uvs stay in pixels
+                // until the texture's height is known.
+                g.min = {xoff / kBakeHeight, -(yoff + h) / kBakeHeight + shiftY};
+                g.max = {(xoff + w) / kBakeHeight, -yoff / kBakeHeight + shiftY};
+                g.uv0 = {static_cast<float>(penX), static_cast<float>(penY + h)};
+                g.uv1 = {static_cast<float>(penX + w), static_cast<float>(penY)};
                 penX += w + 1;
                 rowHeight = std::max(rowHeight, h);
             }
             face_[f].glyphs[cp] = g;
         }
-        auto q = face_[f].glyphs.find(U'?');
-        if (q != face_[f].glyphs.end()) face_[f].fallback = q->second;
+    }
+    height_ = 64;
+    while (height_ < penY + rowHeight + 1) height_ *= 2;
+    strip.resize(static_cast<std::size_t>(width_) * height_);
+    pixels_ = std::move(strip);
+    for (Face& face : face_) {
+        for (auto& [cp, g] : face.glyphs) {
+            g.uv0 = {g.uv0.x / width_, g.uv0.y / height_};
+            g.uv1 = {g.uv1.x / width_, g.uv1.y / height_};
+        }
+        auto q = face.glyphs.find(U'?');
+        face.fallback = q != face.glyphs.end() ? q->second : face_[0].fallback;
     }
     return true;
 }
 
-const Glyph& FontAtlas::Find(char32_t codepoint, bool bold) const {
-    const Face& face = face_[bold ? 1 : 0];
-    auto it = face.glyphs.find(codepoint);
-    return it != face.glyphs.end() ? it->second : face.fallback;
+const Glyph& FontAtlas::Find(char32_t codepoint, FontFace face) const {
+    int f = static_cast<int>(face);
+    for (int hops = 0; hops < 2; ++hops) {
+        auto it = face_[f].glyphs.find(codepoint);
+        if (it != face_[f].glyphs.end()) return it->second;
+        f = static_cast<int>(kFontFaces[f].fallback);
+    }
+    auto it = face_[0].glyphs.find(codepoint);
+    return it != face_[0].glyphs.end() ? it->second : face_[static_cast<int>(face)].fallback;
 }
 
 namespace {
@@ -225,7 +264,8 @@ Vec2 LayoutText(const FontAtlas& font, const SpriteAtlas* sprites, std::span<con
                 continue;
             }
             if (cp == '\t') cp = ' ';
-            const Glyph& g = font.Find(cp, run.bold);
+            const Glyph& g =
+                font.Find(cp, run.bold && run.face == FontFace::Regular ? FontFace::Bold : run.face);
             items.push_back({ri, cp, g.advance * run.size, &g, nullptr, cp == ' ', false});
         }
     }

@@ -1,5 +1,6 @@
-// FontAtlas: the regular and bold faces as signed-distance glyphs in one grey texture, so text
-// stays sharp at any size. Text layout turns runs of styled text into glyph quads. No GL here.
+// FontAtlas: the game's font faces (font_faces.h) as signed-distance glyphs in one grey texture,
+// so text stays sharp at any size. Text layout turns runs of styled text into glyph quads. No GL
+// here.
 #pragma once
 
 #include <cstdint>
@@ -10,6 +11,7 @@
 #include <vector>
 
 #include "engine/math/math.h"
+#include "engine/render/font_faces.h"
 
 namespace engine::render::gl {
 
@@ -23,12 +25,17 @@ struct Glyph {
 
 class FontAtlas {
 public:
-    // Loads both faces and bakes their glyphs. On failure returns false with a reason.
-    bool Load(const std::string& regularPath, const std::string& boldPath, std::string& error);
+    // Loads the faces from `paths` (in FontFace order) and bakes their glyphs. An empty path
+    // bakes that face from its fallback's file; the regular face must be there. On failure
+    // returns false with a reason.
+    bool Load(std::span<const std::string> paths, std::string& error);
     bool IsLoaded() const { return !pixels_.empty(); }
 
-    // The glyph of a code point, or the face's fallback (a question mark) when it has none.
-    const Glyph& Find(char32_t codepoint, bool bold) const;
+    // The glyph of a code point: the face's own, else its fallback face's, else a question mark.
+    const Glyph& Find(char32_t codepoint, FontFace face) const;
+    const Glyph& Find(char32_t codepoint, bool bold) const {
+        return Find(codepoint, bold ? FontFace::Bold : FontFace::Regular);
+    }
     float Ascent(bool bold) const { return face_[bold].ascent; }    // em units
     float Descent(bool bold) const { return face_[bold].descent; }  // em units, negative
 
@@ -38,8 +45,9 @@ public:
     // How far, in em units, the distance field reaches past a glyph's edge.
     float Spread() const { return spreadEm_; }
 
-    // The standard search: the fonts the game ships in content/fonts, else the system's.
-    static bool FindDefaultFonts(std::string& regular, std::string& bold);
+    // Where each face's file is (in FontFace order): content/fonts first, else the folder its
+    // package installs to; empty when it is nowhere.
+    static std::vector<std::string> FindFontFiles();
 
 private:
     struct Face {
@@ -47,7 +55,7 @@ private:
         Glyph fallback{};
         float ascent = 0.8f, descent = -0.2f;
     };
-    Face face_[2];
+    Face face_[kFontFaceCount];
     std::vector<std::uint8_t> pixels_;
     int width_ = 0, height_ = 0;
     float spreadEm_ = 0;
@@ -61,7 +69,8 @@ struct TextRun {
     std::string_view text;
     Color color = Color::White();
     float size = 32.0f;  // line height in the caller's units (pixels, world units)
-    bool bold = false;
+    FontFace face = FontFace::Regular;
+    bool bold = false;  // the regular face drawn bold
     bool italic = false;
     bool underline = false;
     std::string_view sprite;  // an inline sprite's name

@@ -108,14 +108,17 @@ void AddImage(std::vector<QuadVertex>& out, const SpriteAtlas& atlas, const ui::
     if (img.type() == ui::Image::Type::Sliced && !plain) {
         Vec4 b = img.sprite().HasBorder() ? img.sprite().border : sp.border;
         Vec2 size = mx - mn;
+        const Vec4 texBorder = b;
+        b *= img.sliceScale();
         // Borders shrink together when the rectangle is smaller than they are.
         float sx = b.x + b.z > size.x && b.x + b.z > 0 ? size.x / (b.x + b.z) : 1.0f;
         float sy = b.y + b.w > size.y && b.y + b.w > 0 ? size.y / (b.y + b.w) : 1.0f;
         float xs[4] = {mn.x, mn.x + b.x * sx, mx.x - b.z * sx, mx.x};
         float ys[4] = {mn.y, mn.y + b.y * sy, mx.y - b.w * sy, mx.y};
         Vec2 du = (sp.uv1 - sp.uv0) / Vec2(sp.size);
-        float us[4] = {sp.uv0.x, sp.uv0.x + b.x * du.x, sp.uv1.x - b.z * du.x, sp.uv1.x};
-        float vs[4] = {sp.uv0.y, sp.uv0.y + b.y * du.y, sp.uv1.y - b.w * du.y, sp.uv1.y};
+        const Vec4& t = texBorder;
+        float us[4] = {sp.uv0.x, sp.uv0.x + t.x * du.x, sp.uv1.x - t.z * du.x, sp.uv1.x};
+        float vs[4] = {sp.uv0.y, sp.uv0.y + t.y * du.y, sp.uv1.y - t.w * du.y, sp.uv1.y};
         for (int j = 0; j < 3; ++j)
             for (int i = 0; i < 3; ++i)
                 AddPiece(out, to, {xs[i], ys[j]}, {xs[i + 1], ys[j + 1]}, {us[i], vs[j]},
@@ -205,11 +208,14 @@ VerticalAlign VerticalOf(ui::TextAlignment a) {
     }
 }
 
-bool NamesBoldFont(const std::string& font) {
+// A label's font by name: a face of the game's table, else bold when the name says so.
+FontFace FaceNamed(const std::string& font) {
     std::string lower(font);
     std::transform(lower.begin(), lower.end(), lower.begin(),
                    [](unsigned char ch) { return std::tolower(ch); });
-    return lower.find("bold") != std::string::npos;
+    for (const FontFaceFile& f : kFontFaces)
+        if (lower == f.name) return f.face;
+    return lower.find("bold") != std::string::npos ? FontFace::Bold : FontFace::Regular;
 }
 
 }  // namespace
@@ -247,7 +253,7 @@ void FrameBuilder::AddLabel(const ui::Label& label, float groupAlpha, const Clip
     if (!rt || label.color().a * groupAlpha <= 0) return;
     const auto& runs = label.Runs();
     if (runs.empty()) return;
-    bool boldFont = NamesBoldFont(label.font());
+    const FontFace face = FaceNamed(label.font());
     runs_.clear();
     for (const ui::TextRun& r : runs) {
         TextRun t;
@@ -256,7 +262,8 @@ void FrameBuilder::AddLabel(const ui::Label& label, float groupAlpha, const Clip
         c.a *= groupAlpha;
         t.color = c;
         t.size = r.size > 0 ? r.size : label.fontSize();
-        t.bold = r.bold || boldFont;
+        t.face = face;
+        t.bold = r.bold || face == FontFace::Bold;
         t.italic = r.italic;
         t.underline = r.underline;
         if (r.spriteIndex >= 0) {
@@ -279,7 +286,16 @@ void FrameBuilder::AddLabel(const ui::Label& label, float groupAlpha, const Clip
     box.vertical = VerticalOf(label.alignment());
     box.maxWidth = label.wordWrap() ? r.width : 0.0f;
     text_.clear();
-    LayoutText(font_, &sprites_, runs_, box, text_);
+    Vec2 size = LayoutText(font_, &sprites_, runs_, box, text_);
+    // Smaller until the block fits; wrapped text reflows at each try.
+    for (int attempt = 0; label.shrinkToFit() && attempt < 6; ++attempt) {
+        float fit =
+            std::min({1.0f, size.x > 0 ? r.width / size.x : 1.0f, size.y > 0 ? r.height / size.y : 1.0f});
+        if (fit >= 0.999f) break;
+        for (TextRun& t : runs_) t.size *= attempt < 5 ? std::max(fit, 0.5f) * 0.99f : fit;
+        text_.clear();
+        size = LayoutText(font_, &sprites_, runs_, box, text_);
+    }
     // The layout's anchor is the rectangle's left, centre or right and top, middle or bottom.
     Vec2 anchor(box.horizontal == HorizontalAlign::Left    ? r.x
                 : box.horizontal == HorizontalAlign::Right ? r.x + r.width

@@ -88,12 +88,12 @@ bool Renderer::Init(LoaderFunction loader, std::string& error) {
         error = std::string("the GL function ") + (missing ? missing : "?") + " is missing";
         return false;
     }
-    std::string regular, bold;
-    if (!FontAtlas::FindDefaultFonts(regular, bold)) {
-        error = "no font found: install fonts-dejavu-core (DejaVuSans.ttf and DejaVuSans-Bold.ttf)";
-        return false;
-    }
-    if (!font_.Load(regular, bold, error)) return false;
+    const std::vector<std::string> fonts = FontAtlas::FindFontFiles();
+    for (std::size_t f = 0; f < fonts.size(); ++f)
+        if (fonts[f].empty())
+            Log::Warning(std::string("renderer: the font ") + kFontFaces[f].file + " is missing (install " +
+                         kFontFaces[f].package + "); its text is drawn with another face");
+    if (!font_.Load(fonts, error)) return false;
     sprites_.Build();
     builder_ = std::make_unique<FrameBuilder>(font_, sprites_);
     if (!BuildPrograms(error)) return false;

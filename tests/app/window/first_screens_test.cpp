@@ -43,8 +43,8 @@ Shot TakeShot(const std::string& name, const char* seconds) {
     const char* runner = std::getenv("LUMBROOK_RUN");
     EXPECT_NE(runner, nullptr) << "LUMBROOK_RUN names the runner";
     if (!runner) return shot;
-    const fs::path dir = testing_support::UniqueTempDir("first_screens_" + name);
-    fs::remove_all(dir);
+    const testing_support::ScratchDir dirScratch("first_screens_" + name);
+    const fs::path dir = dirScratch.path();
     fs::create_directories(dir);
     const fs::path png = dir / "shot.png";
     const std::string command = std::string(runner) + " --data-dir " + (dir / "data").string() +

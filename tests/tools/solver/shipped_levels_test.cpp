@@ -84,7 +84,8 @@ TEST_P(ShippedLevel, PlanWinsInTheRunner) {
     scenes::LevelFile level;
     const auto result = SolveShipped(GetParam(), level);
     ASSERT_EQ(result.outcome, solver::Outcome::Solved) << result.note;
-    const auto dir = testing_support::UniqueTempDir("shipped_level_" + std::to_string(GetParam()));
+    const testing_support::ScratchDir dirScratch("shipped_level_" + std::to_string(GetParam()));
+    const auto dir = dirScratch.path();
     std::filesystem::create_directories(dir);
     const std::string script = (dir / "plan.txt").string();
     std::ofstream(script) << solver::RunnerScript(level, result);

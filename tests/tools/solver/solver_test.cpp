@@ -412,7 +412,8 @@ int RunSolver(const std::string& text, const std::filesystem::path& level, std::
 }
 
 TEST(SolverCommand, ExitStatusTellsPlanNoPlanAndBadFile) {
-    const auto dir = testing_support::UniqueTempDir("solver_command");
+    const testing_support::ScratchDir dirScratch("solver_command");
+    const auto dir = dirScratch.path();
     std::filesystem::create_directories(dir);
     const auto level = dir / "level.json";
     std::string out, err;
@@ -430,7 +431,6 @@ TEST(SolverCommand, ExitStatusTellsPlanNoPlanAndBadFile) {
     EXPECT_EQ(RunSolver(j.dump(), level, out, err), 2);
     EXPECT_EQ(err, level.string() + ": slots: must be 1 to 7, not 0\n");
     EXPECT_EQ(out, "");
-    std::filesystem::remove_all(dir);
 }
 #endif
 

@@ -15,8 +15,9 @@ namespace engine::render::gl {
 namespace {
 
 TEST(FontAtlas, DamagedFontsAreLoggedAndTheNextFontServes) {
-    std::string regular, bold;
-    if (!FontAtlas::FindDefaultFonts(regular, bold)) GTEST_SKIP() << "the DejaVu fonts are not installed";
+    const std::vector<std::string> found = FontAtlas::FindFontFiles();
+    const std::string& regular = found[static_cast<int>(FontFace::Regular)];
+    if (regular.empty()) GTEST_SKIP() << "the DejaVu fonts are not installed";
     const auto folder = std::filesystem::path(LUMBROOK_BINARY_DIR) / "font_load_test";
     std::filesystem::create_directories(folder);
     // A regular face cut short (the rasteriser alone would read past its end) and a bold one
@@ -29,11 +30,13 @@ TEST(FontAtlas, DamagedFontsAreLoggedAndTheNextFontServes) {
     LogRecorder log;
     FontAtlas font;
     std::string error;
-    ASSERT_TRUE(font.Load((folder / "cut.ttf").string(), (folder / "garbage.ttf").string(), error)) << error;
+    const std::vector<std::string> paths = {(folder / "cut.ttf").string(), (folder / "garbage.ttf").string(),
+                                            "", ""};
+    ASSERT_TRUE(font.Load(paths, error)) << error;
     EXPECT_TRUE(font.IsLoaded());
     EXPECT_TRUE(log.Contains(LogLevel::Error, (folder / "cut.ttf").string()));
     EXPECT_TRUE(log.Contains(LogLevel::Error, (folder / "garbage.ttf").string()));
-    EXPECT_GT(font.Find(U'A', true).advance, 0.0f);
+    EXPECT_GT(font.Find(U'A', FontFace::Bold).advance, 0.0f);
     std::filesystem::remove_all(folder);
 }
 
@@ -45,13 +48,13 @@ TEST(FontAtlas, TheCurrentFolderPlaysNoPartInFindingTheFonts) {
         std::ofstream(folder / "content" / "fonts" / name) << "not a font";
     const auto before = std::filesystem::current_path();
     std::filesystem::current_path(folder);
-    std::string regular, bold;
-    const bool found = FontAtlas::FindDefaultFonts(regular, bold);
+    const std::vector<std::string> found = FontAtlas::FindFontFiles();
     std::filesystem::current_path(before);
     std::filesystem::remove_all(folder);
-    if (!found) GTEST_SKIP() << "the DejaVu fonts are not installed";
-    EXPECT_TRUE(std::filesystem::path(regular).is_absolute()) << regular;
-    EXPECT_TRUE(std::filesystem::path(bold).is_absolute()) << bold;
+    if (found[static_cast<int>(FontFace::Regular)].empty())
+        GTEST_SKIP() << "the DejaVu fonts are not installed";
+    for (const std::string& path : found)
+        EXPECT_TRUE(path.empty() || std::filesystem::path(path).is_absolute()) << path;
 }
 
 }  // namespace

@@ -24,8 +24,8 @@ struct Atlases {
     SpriteAtlas sprites;
     bool loaded = false;
     Atlases() {
-        std::string regular, bold, error;
-        loaded = FontAtlas::FindDefaultFonts(regular, bold) && font.Load(regular, bold, error);
+        std::string error;
+        loaded = font.Load(FontAtlas::FindFontFiles(), error);
         sprites.Build();
     }
 };
@@ -134,6 +134,32 @@ TEST_F(FrameBuilderTest, RunsKeepTheirStyleAndInlineSpritesTheirPicture) {
     EXPECT_NE(quads[3].uv0, Shared().font.Find(U'?', false).uv0) << "the infinity sign is in the font";
     EXPECT_EQ(quads[4].uv0, Shared().font.Find(0xFFFD, false).uv0)
         << "a broken byte shows the replacement sign";
+}
+
+TEST_F(FrameBuilderTest, EachFaceDrawsItsOwnGlyphsAndFallsBackForWhatItLacks) {
+    const FontAtlas& font = Shared().font;
+    const std::vector<std::string> files = FontAtlas::FindFontFiles();
+    for (int f = 0; f < kFontFaceCount; ++f)
+        if (files[f].empty()) GTEST_SKIP() << kFontFaces[f].package << " is not installed";
+    const Glyph& regular = font.Find(U'7', FontFace::Regular);
+    EXPECT_NE(font.Find(U'7', FontFace::Display).uv0, regular.uv0) << "the display face has its own digits";
+    EXPECT_NE(font.Find(U'7', FontFace::Bold).uv0, regular.uv0);
+    for (char32_t icon : kIconCodepoints)
+        EXPECT_NE(font.Find(icon, FontFace::Icons).uv0, font.Find(U'?', false).uv0)
+            << std::hex << static_cast<unsigned>(icon);
+    EXPECT_EQ(font.Find(U'A', FontFace::Icons).uv0, font.Find(U'A', FontFace::Regular).uv0)
+        << "letters in an icon label come from the regular face";
+
+    // Without its own file a face is baked from its fallback's: no display file, bold digits.
+    std::vector<std::string> noDisplay = files;
+    noDisplay[static_cast<int>(FontFace::Display)].clear();
+    FontAtlas fallback;
+    std::string error;
+    ASSERT_TRUE(fallback.Load(noDisplay, error)) << error;
+    EXPECT_EQ(fallback.Find(U'7', FontFace::Display).advance, fallback.Find(U'7', FontFace::Bold).advance);
+    std::vector<std::string> none(kFontFaceCount);
+    EXPECT_FALSE(fallback.Load(none, error));
+    EXPECT_NE(error.find("fonts-dejavu-core"), std::string::npos) << error;
 }
 
 TEST_F(FrameBuilderTest, SceneMeshesSortShadowAndOutline) {

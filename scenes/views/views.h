@@ -1,0 +1,12 @@
+// The builders of the game canvas's views, one file each in this folder. The game canvas calls
+// every one of them once; a new view adds its builder here and its call there.
+#pragma once
+
+#include "engine/core/transform.h"
+
+namespace scenes::views {
+
+void BuildLoadingView(engine::Transform& canvas);
+void BuildGameplayView(engine::Transform& canvas);
+
+}  // namespace scenes::views
