@@ -107,9 +107,8 @@ std::optional<RunnerOptions> ParseRunnerArgs(const std::vector<std::string>& arg
         } else if (a == "--size") {
             if (!value(v)) return std::nullopt;
             const std::size_t x = v.find('x');
-            if (x == std::string::npos || !ParseInt(v.substr(0, x), o.width) ||
-                !ParseInt(v.substr(x + 1), o.height) || o.width < 16 || o.height < 16 || o.width > 8192 ||
-                o.height > 8192) {
+            if (x == std::string::npos || !ParseNumber(v.substr(0, x), o.width, 16, 8192) ||
+                !ParseNumber(v.substr(x + 1), o.height, 16, 8192)) {
                 error = "--size: not a screen size WIDTHxHEIGHT (16 to 8192 pixels each): " + v;
                 return std::nullopt;
             }
