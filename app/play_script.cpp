@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "engine/core/charconv_compat.h"
 #include "engine/core/file_read.h"
 #include "engine/core/input.h"
 #include "engine/core/trace.h"
@@ -25,12 +26,12 @@ namespace {
 constexpr std::string_view kTextField = "text:";
 
 bool ReadInt(const std::string& s, int& out) {
-    auto r = std::from_chars(s.data(), s.data() + s.size(), out);
+    auto r = engine::compat::from_chars(s.data(), s.data() + s.size(), out);
     return r.ec == std::errc() && r.ptr == s.data() + s.size();
 }
 
 bool ReadSeconds(const std::string& s, double& out) {
-    auto r = std::from_chars(s.data(), s.data() + s.size(), out);
+    auto r = engine::compat::from_chars(s.data(), s.data() + s.size(), out);
     return r.ec == std::errc() && r.ptr == s.data() + s.size() && std::isfinite(out) && out >= 0.0 &&
            out <= 3600.0;
 }

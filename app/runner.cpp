@@ -13,6 +13,7 @@
 #include "app/play_script.h"
 #include "app/play_watch.h"
 #include "economy/remote_config.h"
+#include "engine/core/charconv_compat.h"
 #include "engine/core/engine.h"
 #include "engine/core/screen.h"
 #include "engine/core/trace.h"
@@ -31,7 +32,7 @@ bool ParseNumber(const std::string& s, N& out, N lo, N hi) {
     const char* b = s.data();
     const char* e = b + s.size();
     N v{};
-    auto r = std::from_chars(b, e, v);
+    auto r = engine::compat::from_chars(b, e, v);
     if (r.ec != std::errc() || r.ptr != e || s.empty()) return false;
     if constexpr (std::is_floating_point_v<N>)
         if (!std::isfinite(v)) return false;

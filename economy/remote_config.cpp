@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 #include <system_error>
 
+#include "engine/core/charconv_compat.h"
 #include "engine/core/file_read.h"
 #include "engine/core/log.h"
 #include "engine/prefs/data_folder.h"
@@ -45,7 +46,7 @@ std::optional<int32_t> ReadWholeNumber(std::string_view text) {
     if (text.empty()) return std::nullopt;
     int32_t value = 0;
     const char* end = text.data() + text.size();
-    auto res = std::from_chars(text.data(), end, value);
+    auto res = engine::compat::from_chars(text.data(), end, value);
     if (res.ec != std::errc() || res.ptr != end) return std::nullopt;
     return value;
 }
@@ -107,7 +108,7 @@ std::optional<float> ReadRealNumber(std::string_view text, bool loose) {
     if (i != text.size()) return std::nullopt;
 
     float value = 0;
-    auto res = std::from_chars(clean.data(), clean.data() + clean.size(), value);
+    auto res = engine::compat::from_chars(clean.data(), clean.data() + clean.size(), value);
     if (res.ec != std::errc() || res.ptr != clean.data() + clean.size() || !std::isfinite(value))
         return std::nullopt;
     return negative ? -value : value;

@@ -7,6 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/content_folder.h"
 #include "engine/core/file_read.h"
 #include "engine/core/log.h"
 #include "game/hidden_object_data.h"
@@ -21,14 +22,9 @@ using Json = nlohmann::ordered_json;
 
 namespace {
 
-#ifdef LUMBROOK_CONTENT_DIR
-constexpr const char* kDefaultResourceFolder = LUMBROOK_CONTENT_DIR;
-#else
-constexpr const char* kDefaultResourceFolder = "content";
-#endif
-
-std::filesystem::path& Folder() {
-    static std::filesystem::path folder = kDefaultResourceFolder;
+// Empty: the engine's content folder.
+std::filesystem::path& Override() {
+    static std::filesystem::path folder;
     return folder;
 }
 
@@ -458,15 +454,15 @@ private:
 }  // namespace
 
 void LevelSaveSystem::SetResourceFolder(std::filesystem::path folder) {
-    Folder() = std::move(folder);
+    Override() = std::move(folder);
 }
 
 const std::filesystem::path& LevelSaveSystem::ResourceFolder() {
-    return Folder();
+    return Override().empty() ? engine::ContentFolder() : Override();
 }
 
 std::filesystem::path LevelSaveSystem::ResourcePath(int levelIndex) {
-    return Folder() / (ResourceName(levelIndex) + ".json");
+    return ResourceFolder() / (ResourceName(levelIndex) + ".json");
 }
 
 bool LevelSaveSystem::IsLevelExists(int levelIndex) {

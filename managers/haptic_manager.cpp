@@ -1,11 +1,34 @@
 #include "managers/haptic_manager.h"
 
 #include "engine/core/trace.h"
+#include "engine/core/vibration.h"
 #include "engine/prefs/preferences.h"
 
 namespace tandrel::managers {
 
 using engine::tasks::Task;
+
+namespace {
+// How long the motor runs for each kind: impacts by their weight, outcomes a little longer.
+int PulseMilliseconds(HapticType type) {
+    switch (type) {
+        case HapticType::Selection:
+        case HapticType::SoftImpact:
+            return 8;
+        case HapticType::LightImpact:
+            return 12;
+        case HapticType::MediumImpact:
+            return 20;
+        case HapticType::HeavyImpact:
+        case HapticType::RigidImpact:
+            return 30;
+        case HapticType::Success:
+        case HapticType::Failure:
+            return 40;
+    }
+    return 12;
+}
+}  // namespace
 
 void HapticManager::Awake() {
     // A copy about to go still reads the switch, like the registered one.
@@ -15,6 +38,7 @@ void HapticManager::Awake() {
 
 void HapticManager::TriggerHaptic(HapticType hapticType) {
     engine::Trace::Emit("haptic", {{"type", ToString(hapticType)}, {"on", isHapticOn_}});
+    if (isHapticOn_) engine::Vibration::Pulse(PulseMilliseconds(hapticType));
 }
 
 Task HapticManager::PlayHaptic(int amount, int intervalMilliseconds, HapticType hapticType) {

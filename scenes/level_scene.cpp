@@ -13,6 +13,7 @@
 #include "data/physics_layers.h"
 #include "economy/vur_price_manager.h"
 #include "engine/anim/animator.h"
+#include "engine/core/content_folder.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/core/object_template.h"
@@ -769,7 +770,7 @@ void BuildLevelScene(const LevelFile& level, bool withGameCanvas) {
 std::string LevelFilePath(int levelId) {
     char name[32];
     std::snprintf(name, sizeof name, "level_%02d.json", levelId);
-    return std::string(LUMBROOK_CONTENT_DIR) + "/levels/" + name;
+    return (engine::ContentFolder() / "levels" / name).string();
 }
 
 std::function<void()> LevelSceneBuilder(std::string path) {

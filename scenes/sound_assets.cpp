@@ -5,6 +5,7 @@
 
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/wav_loader.h"
+#include "engine/core/content_folder.h"
 
 namespace scenes {
 
@@ -16,7 +17,7 @@ namespace {
 // The game's own clips, made by tools/sfxgen and kept in content/sounds. A missing or
 // damaged file is logged by the loader and that sound stays silent.
 engine::audio::AudioClipPtr Clip(const std::string& name) {
-    return engine::audio::LoadWav(std::filesystem::path(LUMBROOK_CONTENT_DIR) / "sounds" / (name + ".wav"));
+    return engine::audio::LoadWav(engine::ContentFolder() / "sounds" / (name + ".wav"));
 }
 
 GameSound Plain(SoundType key, engine::audio::AudioClipPtr clip) {

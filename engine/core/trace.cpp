@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "engine/core/charconv_compat.h"
 #include "engine/core/world.h"
 
 namespace engine {
@@ -102,17 +103,8 @@ std::string JsonNumber(double v) {
     if (!std::isfinite(v)) return "null";
     if (v == std::floor(v) && std::fabs(v) < 1e15) return std::to_string(static_cast<long long>(v));
     char buf[32];
-#if defined(__cpp_lib_to_chars)
-    auto res = std::to_chars(buf, buf + sizeof buf, v);
+    auto res = compat::to_chars(buf, buf + sizeof buf, v);
     return std::string(buf, res.ptr);
-#else
-    // The web toolchain's library has no floating-point to_chars: the shortest %g that reads back.
-    for (int precision = 15; precision <= 17; ++precision) {
-        std::snprintf(buf, sizeof buf, "%.*g", precision, v);
-        if (std::strtod(buf, nullptr) == v) break;
-    }
-    return buf;
-#endif
 }
 
 void Trace::Emit(std::string_view event, std::initializer_list<TraceField> fields) {

@@ -31,7 +31,8 @@ public:
 };
 
 // Runs frames until the player or the game quits, keeping to Time::TargetFrameRate when one
-// is set; the game hears the quit (World::Quit) before this returns.
+// is set; the game hears the quit (World::Quit) before this returns. In the browser it returns
+// at once and the page runs a frame on each animation frame: host and world must outlive main.
 void RunLoop(Host& host, World& world);
 
 }  // namespace engine::platform

@@ -1,9 +1,41 @@
+// The frame loop, the one place where the desktop and the browser differ in how frames come:
+// the desktop loops here and sleeps off each frame's share of a second; the browser calls a
+// frame on each animation frame, after this has returned.
+#ifdef __EMSCRIPTEN__
+#include <emscripten/emscripten.h>
+#else
 #include <SDL2/SDL.h>
+#endif
 
 #include "engine/core/time.h"
 #include "engine/platform/host.h"
 
 namespace engine::platform {
+
+#ifdef __EMSCRIPTEN__
+
+namespace {
+struct Loop {
+    Host* host;
+    World* world;
+};
+
+void Frame(void* arg) {
+    auto* loop = static_cast<Loop*>(arg);
+    loop->host->PumpEvents(*loop->world);
+    loop->world->Step();
+    loop->host->Present(*loop->world);
+}
+}  // namespace
+
+void RunLoop(Host& host, World& world) {
+    static Loop loop;
+    loop = {&host, &world};
+    // Not simulating an endless loop: main returns and the page's frames go on.
+    emscripten_set_main_loop_arg(&Frame, &loop, 0, 0);
+}
+
+#else
 
 void RunLoop(Host& host, World& world) {
     double next = world.RealNow();
@@ -25,5 +57,7 @@ void RunLoop(Host& host, World& world) {
     }
     world.Quit();
 }
+
+#endif
 
 }  // namespace engine::platform

@@ -10,6 +10,7 @@
 #include <cstring>
 #include <system_error>
 
+#include "engine/core/charconv_compat.h"
 #include "engine/core/file_read.h"
 #include "engine/core/log.h"
 #include "engine/prefs/data_folder.h"
@@ -127,7 +128,7 @@ bool Unescape(std::string_view text, std::string& out) {
 template <class T>
 void AppendNumber(std::string& out, T value) {
     char buf[64];
-    auto res = std::to_chars(buf, buf + sizeof buf, value);
+    auto res = engine::compat::to_chars(buf, buf + sizeof buf, value);
     out.append(buf, res.ptr);
 }
 
@@ -136,9 +137,9 @@ bool ParseNumber(std::string_view text, T& value, int base = 10) {
     const char* end = text.data() + text.size();
     std::from_chars_result res{};
     if constexpr (std::is_floating_point_v<T>)
-        res = std::from_chars(text.data(), end, value);
+        res = engine::compat::from_chars(text.data(), end, value);
     else
-        res = std::from_chars(text.data(), end, value, base);
+        res = engine::compat::from_chars(text.data(), end, value, base);
     return !text.empty() && res.ec == std::errc() && res.ptr == end;
 }
 
@@ -244,7 +245,8 @@ bool SameValue(const Value& a, const Value& b) {
     if (a.index() != b.index()) return false;
     // Bitwise for reals, so -0 replaces 0 and a NaN does not count as a change each time.
     if (auto* f = std::get_if<float>(&a))
-        return std::bit_cast<uint32_t>(*f) == std::bit_cast<uint32_t>(std::get<float>(b));
+        return engine::compat::bit_cast<uint32_t>(*f) ==
+               engine::compat::bit_cast<uint32_t>(std::get<float>(b));
     return a == b;
 }
 
@@ -439,6 +441,17 @@ void PreferenceStore::DeleteAll() {
     retryOnFlush_ = true;
 }
 
+namespace {
+std::function<void()>& WrittenHook() {
+    static std::function<void()> hook;
+    return hook;
+}
+}  // namespace
+
+void PreferenceStore::SetWrittenHook(std::function<void()> hook) {
+    WrittenHook() = std::move(hook);
+}
+
 bool PreferenceStore::Save() {
     EnsureLoaded();
     if (!dirty_) return true;
@@ -452,6 +465,7 @@ bool PreferenceStore::Save() {
     bool ok = Write();
     dirty_ = !ok;
     retryOnFlush_ = ok;
+    if (ok && WrittenHook()) WrittenHook()();
     return ok;
 }
 

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -43,6 +44,9 @@ public:
     // Writes the store now if it has unsaved changes; false when the write failed (logged).
     bool Save();
     bool HasUnsavedChanges() const { return dirty_; }
+    // Called after each write that reached the file (the browser build copies the data folder
+    // to its storage then); none by default.
+    static void SetWrittenHook(std::function<void()> hook);
 
     void OnPhase(FramePhase phase) override;
     void OnQuit() override;

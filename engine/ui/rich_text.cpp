@@ -1,4 +1,5 @@
 #include "engine/ui/rich_text.h"
+#include "engine/core/charconv_compat.h"
 
 #include <cctype>
 #include <charconv>
@@ -44,7 +45,7 @@ std::optional<float> ParseNumber(std::string_view v) {
     v = Unquote(v);
     if (v.empty()) return std::nullopt;
     float f = 0;
-    auto [end, ec] = std::from_chars(v.data(), v.data() + v.size(), f);
+    auto [end, ec] = engine::compat::from_chars(v.data(), v.data() + v.size(), f);
     if (ec != std::errc() || end != v.data() + v.size()) return std::nullopt;
     return f;
 }
@@ -53,7 +54,7 @@ std::optional<int> ParseIndex(std::string_view v) {
     v = Unquote(v);
     if (v.empty()) return std::nullopt;
     int n = 0;
-    auto [end, ec] = std::from_chars(v.data(), v.data() + v.size(), n);
+    auto [end, ec] = engine::compat::from_chars(v.data(), v.data() + v.size(), n);
     if (ec != std::errc() || end != v.data() + v.size() || n < 0) return std::nullopt;
     return n;
 }

@@ -2,6 +2,7 @@
 // cancellation, and the saved on/off switch.
 #include <gtest/gtest.h>
 
+#include "engine/core/vibration.h"
 #include "engine/prefs/preferences.h"
 #include "game_support/game_test_world.h"
 #include "managers/haptic_manager.h"
@@ -99,6 +100,21 @@ TEST(HapticManager, TheSwitchIsSavedAndOnlyAStoredOneReadsAsOn) {
     EXPECT_EQ(engine::PlayerPrefs::GetInt("is_haptic_on", -1), 0);
     w.Relaunch();
     EXPECT_FALSE(w.Add<HapticManager>("HapticManager")->IsHapticOn());
+}
+
+TEST(HapticManager, TheMotorRunsOnlyWhileTheSwitchIsOn) {
+    GameTestWorld w;
+    std::vector<int> pulses;
+    engine::Vibration::SetMotor([&](int ms) { pulses.push_back(ms); });
+    auto* haptics = w.Add<HapticManager>("HapticManager");
+    haptics->TriggerHaptic(HapticType::LightImpact);
+    haptics->TriggerHaptic(HapticType::HeavyImpact);
+    haptics->ToggleHaptic(false);
+    haptics->TriggerHaptic(HapticType::HeavyImpact);
+    engine::Vibration::SetMotor(nullptr);
+    ASSERT_EQ(pulses.size(), 2u);
+    EXPECT_GT(pulses[0], 0);
+    EXPECT_GT(pulses[1], pulses[0]) << "a heavy impact runs longer than a light one";
 }
 
 TEST(HapticManager, ALaterCopyGoesButStillReadsTheSwitch) {

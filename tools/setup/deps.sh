@@ -1,14 +1,22 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the game and its tests need, when any is missing.
-# Usage: tools/setup/deps.sh [build|test]
+# Usage: tools/setup/deps.sh [build|web|test]   (web: what the browser build needs besides)
 set -euo pipefail
 
 packages=(build-essential cmake pkg-config libglm-dev nlohmann-json3-dev libsdl2-dev libstb-dev
           libopenal-dev fonts-dejavu-core fonts-quicksand fonts-material-design-icons-iconfont
           libegl-dev libgles-dev libegl-mesa0 libgl1-mesa-dri)
-if [[ "${1:-build}" == "test" ]]; then
-  packages+=(libgtest-dev libgmock-dev libbenchmark-dev emscripten nodejs clang-format clang)
+mode="${1:-build}"
+if [[ "$mode" == "web" || "$mode" == "test" ]]; then
+  # The browser build: the compiler, node for its links and for serving, the font subsetter.
+  packages+=(emscripten nodejs fonttools)
 fi
+if [[ "$mode" == "test" ]]; then
+  # Chromium for the browser tests (Playwright drives it; npm installs Playwright's library).
+  packages+=(libgtest-dev libgmock-dev libbenchmark-dev clang-format clang chromium)
+fi
+# npm comes with some builds of nodejs; Debian's own nodejs has it apart.
+if [[ "$mode" == "test" ]] && ! command -v npm >/dev/null; then packages+=(npm); fi
 
 missing=()
 for p in "${packages[@]}"; do

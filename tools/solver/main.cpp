@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/charconv_compat.h"
 #include "scenes/level_file.h"
 #include "tools/solver/solver.h"
 
@@ -18,7 +19,7 @@ const char* const kUsage =
 template <typename T>
 bool ParseNumber(const std::string& text, T& out) {
     const char* end = text.data() + text.size();
-    auto [ptr, ec] = std::from_chars(text.data(), end, out);
+    auto [ptr, ec] = engine::compat::from_chars(text.data(), end, out);
     return ec == std::errc() && ptr == end && out > 0;
 }
 

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "engine/core/charconv_compat.h"
 #include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "engine/prefs/preferences.h"
@@ -19,16 +20,8 @@ namespace {
 template <class T>
 std::string NumberText(T value) {
     char buf[40];
-#if defined(__cpp_lib_to_chars)
-    auto res = std::to_chars(buf, buf + sizeof buf, value);
+    auto res = engine::compat::to_chars(buf, buf + sizeof buf, value);
     return std::string(buf, res.ptr);
-#else
-    for (int precision = 6; precision <= 17; ++precision) {
-        std::snprintf(buf, sizeof buf, "%.*g", precision, static_cast<double>(value));
-        if (static_cast<T>(std::strtod(buf, nullptr)) == value) break;
-    }
-    return buf;
-#endif
 }
 }  // namespace
 

@@ -6,6 +6,7 @@
 
 #include <stb_truetype.h>
 
+#include "engine/core/content_folder.h"
 #include "engine/core/file_read.h"
 #include "engine/core/log.h"
 #include "engine/render/font_check.h"
@@ -59,11 +60,7 @@ std::vector<std::string> Candidates(std::span<const std::string> paths, int face
     if (face >= static_cast<int>(paths.size()) || paths[face].empty()) return out;
     out.push_back(paths[face]);
     const FontFaceFile& f = kFontFaces[face];
-    const std::string folders[] = {
-#ifdef LUMBROOK_CONTENT_DIR
-        LUMBROOK_CONTENT_DIR "/fonts",
-#endif
-        f.folder};
+    const std::string folders[] = {(ContentFolder() / "fonts").string(), f.folder};
     for (const std::string& folder : folders) {
         std::error_code ec;
         const std::string p = (fs::path(folder) / f.file).string();
@@ -93,11 +90,7 @@ std::vector<std::string> FontAtlas::FindFontFiles() {
     std::vector<std::string> paths;
     for (const FontFaceFile& f : kFontFaces) {
         // Absolute folders only, the game's own first, so the current folder plays no part.
-        const std::string folders[] = {
-#ifdef LUMBROOK_CONTENT_DIR
-            LUMBROOK_CONTENT_DIR "/fonts",
-#endif
-            f.folder};
+        const std::string folders[] = {(ContentFolder() / "fonts").string(), f.folder};
         std::string found;
         for (const std::string& folder : folders) {
             fs::path p = fs::path(folder) / f.file;

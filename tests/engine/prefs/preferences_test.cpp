@@ -449,4 +449,26 @@ TEST(PreferenceStore, FailedWriteIsReportedOncePerChange) {
     EXPECT_EQ(store.GetInt("a"), 2);
 }
 
+TEST(PreferenceStore, TheWrittenHookHearsOnlyWritesThatReachedTheFile) {
+    TempFolder dir;
+    WriteFile(dir / "not a folder", "x");
+    int written = 0;
+    PreferenceStore::SetWrittenHook([&] { ++written; });
+    {
+        LogRecorder log;
+        World world;
+        auto& store = world.Service<PreferenceStore>();
+        store.Open(dir / "not a folder" / "prefs.dat");
+        store.SetInt("a", 1);
+        EXPECT_FALSE(store.Save());
+        EXPECT_EQ(written, 0) << "a failed write is never reported as saved";
+        store.Open(dir / "prefs.dat");
+        store.SetInt("b", 2);
+        EXPECT_TRUE(store.Save());
+        EXPECT_TRUE(store.Save()) << "nothing left to write";
+    }
+    PreferenceStore::SetWrittenHook(nullptr);
+    EXPECT_EQ(written, 1);
+}
+
 }  // namespace
