@@ -164,8 +164,8 @@ std::optional<std::vector<PlayCommand>> ParsePlayScript(std::string_view text, c
             c.kind = PlayCommand::Kind::Expect;
             c.name = w[1];
             const auto& known = ExpectFields();
-            const bool text = c.name.rfind(kTextField, 0) == 0 && c.name.size() > kTextField.size();
-            if (!text && std::find(known.begin(), known.end(), c.name) == known.end()) {
+            const bool namesText = c.name.rfind(kTextField, 0) == 0 && c.name.size() > kTextField.size();
+            if (!namesText && std::find(known.begin(), known.end(), c.name) == known.end()) {
                 std::string list;
                 for (const auto& f : known) list += (list.empty() ? "" : ", ") + f;
                 return fail("expect: unknown field " + c.name + " (fields: " + list + ", text:NAME)");
