@@ -39,8 +39,10 @@ EmojiPanel BuildEmojiPanel(engine::Transform& parent, const kit::Box& box, bool 
         engine::GameObject* emoji =
             kit::Node(holder->transform(), "Emoji", {kit::kCenter, {0, 0}, Vec2(size)});
         kit::AddImage(*emoji, "circle", kit::palette::kCoin, false)->SetRaycastTarget(false);
+        // Decoration only: it never takes a touch meant for the buttons.
         kit::BuildIcon(emoji->transform(), "Face", face, size * 1.08f, kit::palette::kInk,
-                       {kit::kCenter, {0, 0}, Vec2(size * 1.08f)});
+                       {kit::kCenter, {0, 0}, Vec2(size * 1.08f)})
+            ->SetRaycastTarget(false);
         emoji->SetActive(false);
         (happy ? animation->happyEmojis : animation->sadEmojis).push_back(emoji);
     }

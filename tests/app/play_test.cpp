@@ -2,10 +2,13 @@
 // play script on disk, the scripted pointer, real physics and tweens, and the trace it prints.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
+#include "engine/core/world.h"
+#include "engine/prefs/preferences.h"
 #include "support/runner_run.h"
 
 namespace {
@@ -14,8 +17,19 @@ using nlohmann::json;
 using testing_support::PlayRun;
 using testing_support::ScratchDir;
 
-PlayRun Play(const std::string& level, const std::string& script, std::vector<std::string> extra = {}) {
+PlayRun Play(const std::string& level, const std::string& script, std::vector<std::string> extra = {},
+             bool boostersIntroduced = false) {
     ScratchDir folder;
+    if (boostersIntroduced) {
+        // A save whose boosters have all been introduced, so no introduction covers the screens.
+        std::filesystem::create_directories(folder.Path("data"));
+        engine::World world;
+        auto& store = world.Service<engine::PreferenceStore>();
+        store.Open(std::filesystem::path(folder.Path("data")) / "prefs.dat");
+        for (const char* b : {"Vacuum", "Hammer", "Time", "Shuffle"})
+            store.SetInt(std::string(b) + "IntroducePopUpShown", 1);
+        EXPECT_TRUE(store.Save());
+    }
     std::vector<std::string> args = {"--level-file", folder.Write("level.json", level),
                                      "--script",     folder.Write("script.txt", script),
                                      "--data-dir",   folder.Path("data")};
@@ -265,7 +279,8 @@ TEST(Play, AWinOpensTheCompleteScreenAndContinueGrantsTheRewardOnce) {
                        "expect coins 0\n"
                        "wait-for reward_added 5\n"
                        "expect coins 5\n"
-                       "wait-for view_closed LevelComplete 5\n");
+                       "wait-for view_closed LevelComplete 5\n",
+                       {}, true);
     ASSERT_EQ(run.status, 0) << run.text;
     EXPECT_EQ(run.summary["result"], "won") << run.text;
     EXPECT_EQ(run.summary["coins"], 5) << run.text;
@@ -302,7 +317,7 @@ TEST(Play, EachLossShowsItsReasonAndRetryPlaysTheLevelAgain) {
         std::string script = std::string(c.script) +
                              "wait-for view_opened LevelFail 10\nwait 2\nexpect text:LevelFailText " +
                              c.text + "\npress RetryButton\nwait-for view_closed LevelFail 2\n";
-        PlayRun run = Play(c.level, script);
+        PlayRun run = Play(c.level, script, {}, true);
         EXPECT_EQ(run.status, 0) << c.text << "\n" << run.text;
         EXPECT_EQ(run.summary["result"], "lost") << run.text;
         EXPECT_EQ(TimeOf(run, "scene_loaded", "name", "Level file"),

@@ -121,9 +121,10 @@ TEST(Runner, ALevelPlayedByItselfIsThatLevelOnAFreshSave) {
          R"("scene":5,"sceneName":"Level 4","result":"won","failType":"None","moves":5,"levelTime":29.3497})",
          R"("name":"level_completed","level":4)"},
         // From the boot scene a script's first drag waits for the level (here the first, on a
-        // fresh save), so the plan needs no wait for the loading screen.
+        // fresh save), so the plan needs no wait for the loading screen; the run ends on the
+        // level-complete screen.
         {{"--scene", "0", "--script", fromBoot},
-         R"("scene":3,"sceneName":"Level 2","result":"won","failType":"None","moves":3)",
+         R"("scene":2,"sceneName":"Level 1","result":"won","failType":"None","moves":3)",
          ""},
         // The HUD's restart button, pressed as a finger would, plays the same level again
         // (level 2 unlocks no booster, so no pop-up covers the button).

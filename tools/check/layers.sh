@@ -8,8 +8,10 @@ cd "$(dirname "$0")/../.."
 # bench, tests) sit above everything.
 ranked="engine data economy game managers ui ui/elements ui/store ui/views scenes"
 # Higher includes that the game's design needs, as "from>to": gates and buses call the level's
-# managers, which hold buses and gates; the UI manager opens and holds the views.
-allowed="game>managers managers>ui/views"
+# managers, which hold buses and gates; the UI manager opens and holds the views; the booster
+# buttons (managers) are UI buttons; the flying reward icons (ui/elements) find their holders in
+# the views.
+allowed="game>managers managers>ui/views managers>ui/elements ui/elements>ui/views"
 
 git ls-files -z '*.cpp' '*.h' |
   xargs -0 grep -HE '^[[:space:]]*#[[:space:]]*include[[:space:]]*"' |

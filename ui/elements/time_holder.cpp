@@ -4,8 +4,6 @@
 #include <cstdio>
 
 #include "engine/core/trace.h"
-#include "managers/level_manager.h"
-#include "managers/remote_config_service.h"
 #include "managers/time_manager.h"
 
 namespace tandrel::ui {
@@ -28,9 +26,10 @@ std::string TimeHolder::FormatTime(float seconds) {
 }
 
 void TimeHolder::OnSceneLoaded() {
-    managers::LevelManager* levels = managers::LevelManager::Instance();
-    const bool tutorial = levels && levels->IsCurrentLevelTutorial();
-    Show(managers::RemoteConfigService::IsTimerEnabled() && !tutorial);
+    // The level's countdown decides: none with the switch off, on the tutorial, or from a start
+    // of 0 or less.
+    const managers::TimeManager* countdown = managers::TimeManager::Instance();
+    Show(countdown && countdown->IsTimerEnabled());
     if (engine::ui::Label* label = timeText.Get()) label->SetText(FormatTime(Countdown()));
     countdownConnection_.Reset();
     if (managers::TimeManager* time = managers::TimeManager::Instance())

@@ -15,15 +15,19 @@ using testing_support::ExpectMatchesWindowReference;
 using testing_support::Shot;
 using testing_support::TakeRunnerShot;
 
+// A level list of one, so a level file plays second in it, before any booster unlocks and
+// introduces itself over the board.
+const std::string kBeforeBoosters =
+    std::string(" --remote-config ") + LUMBROOK_SOURCE_DIR + "/tests/app/window/levels/before_boosters.json";
 const std::string kLevel30 =
-    std::string("--level-file ") + LUMBROOK_SOURCE_DIR + "/content/levels/level_30.json";
+    std::string("--level-file ") + LUMBROOK_SOURCE_DIR + "/content/levels/level_30.json" + kBeforeBoosters;
 
 TEST(LevelLook, EveryBusStateReadsAtPhoneSize) {
     // Plain, iced, locked with chains, key carrier, immovable, control-needed, and a bus of
     // each of the nine colours with its gate and its passengers.
-    Shot shot =
-        TakeRunnerShot("bus_states", std::string("--seconds 1 --size 540x960 --level-file ") +
-                                         LUMBROOK_SOURCE_DIR + "/tests/app/window/levels/bus_states.json");
+    Shot shot = TakeRunnerShot("bus_states",
+                               std::string("--seconds 1 --size 540x960 --level-file ") + LUMBROOK_SOURCE_DIR +
+                                   "/tests/app/window/levels/bus_states.json" + kBeforeBoosters);
     if (shot.skipped) GTEST_SKIP() << shot.output;
     ASSERT_FALSE(shot.picture.rgba.empty());
     ExpectMatchesWindowReference(shot.picture, "bus_states");
