@@ -91,8 +91,8 @@ std::string FieldText(const nlohmann::json& v) {
 }  // namespace
 
 const std::vector<std::string>& ExpectFields() {
-    static const std::vector<std::string> fields = {"scene",    "sceneName", "result",
-                                                    "failType", "moves",     "state"};
+    static const std::vector<std::string> fields = {"scene", "sceneName", "result",    "failType",
+                                                    "moves", "state",     "inputBlock"};
     return fields;
 }
 

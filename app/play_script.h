@@ -21,7 +21,8 @@
 //                              (default 10); at the timeout the script fails.
 //   expect FIELD VALUE         fails unless FIELD is VALUE now. Fields: the closing line's
 //                              scene, sceneName, result, failType, moves; and state (the game
-//                              state: Gameplay, LevelComplete, LevelFailed, ...); and
+//                              state: Gameplay, LevelComplete, LevelFailed, ...); inputBlock
+//                              (the count of open pop-ups holding play input); and
 //                              text:NAME, what the label of the visible UI element NAME reads
 //   # ...                      a comment (also after a command); blank lines are skipped
 //
