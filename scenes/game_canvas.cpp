@@ -25,6 +25,11 @@ const engine::ObjectTemplate& GameCanvasTemplate() {
             // The views, in any order; the other screens and pop-ups join them here.
             views::BuildLoadingView(root.transform());
             views::BuildGameplayView(root.transform());
+            views::BuildSettingsInGameView(root.transform());
+            views::BuildLeaveLevelView(root.transform());
+            views::BuildOutOfLivesView(root.transform());
+            views::BuildTimeUpView(root.transform());
+            views::BuildFeatureUnlockView(root.transform());
 
             engine::ui::CreateUiObject("ResultScreensStandIn", &root.transform())
                 ->AddComponent<ui::ResultScreensStandIn>();

@@ -8,5 +8,10 @@ namespace scenes::views {
 
 void BuildLoadingView(engine::Transform& canvas);
 void BuildGameplayView(engine::Transform& canvas);
+void BuildSettingsInGameView(engine::Transform& canvas);
+void BuildLeaveLevelView(engine::Transform& canvas);
+void BuildOutOfLivesView(engine::Transform& canvas);
+void BuildTimeUpView(engine::Transform& canvas);
+void BuildFeatureUnlockView(engine::Transform& canvas);
 
 }  // namespace scenes::views
