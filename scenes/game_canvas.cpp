@@ -4,6 +4,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
 #include "managers/ui_manager.h"
+#include "scenes/views/booster_buttons.h"
 #include "scenes/views/views.h"
 #include "ui/kit/theme.h"
 #include "ui/views/result_screens_stand_in.h"
@@ -25,6 +26,7 @@ const engine::ObjectTemplate& GameCanvasTemplate() {
             // The views, in any order; the other screens and pop-ups join them here.
             views::BuildLoadingView(root.transform());
             views::BuildGameplayView(root.transform());
+            views::BuildBoosterUnlockView(root.transform());
             views::BuildSettingsInGameView(root.transform());
             views::BuildLeaveLevelView(root.transform());
             views::BuildOutOfLivesView(root.transform());

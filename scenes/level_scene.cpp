@@ -55,6 +55,7 @@
 #include "scenes/level_limits.h"
 #include "scenes/material_assets.h"
 #include "scenes/placeholder_level_scene.h"
+#include "scenes/reward_icon_pools.h"
 #include "ui/kit/widgets.h"
 
 namespace scenes {
@@ -603,9 +604,10 @@ void BuildTutorial(const LevelFile& level, const SceneParts& parts) {
     scaler->matchWidthOrHeight = 0.5f;
     canvasGo->AddComponent<engine::ui::RectTransform>();
 
-    // At the bottom, over the road: the HUD holds the top and the hand points at the board.
-    GameObject* panel = kit::Node(canvasGo->transform(), "TextPanel",
-                                  {kit::kBottom, {0, kit::kMargin}, {880, 150}, {0.5f, 0}});
+    // At the bottom, over the road and above the booster buttons: the HUD holds the top and the
+    // hand points at the board.
+    GameObject* panel =
+        kit::Node(canvasGo->transform(), "TextPanel", {kit::kBottom, {0, 270}, {880, 150}, {0.5f, 0}});
     engine::ui::Image* backdrop = kit::AddImage(*panel, "pill", kit::palette::kHudPlate, true);
     backdrop->SetSliceScale(75.0f / 31.0f);
     backdrop->SetRaycastTarget(false);
@@ -723,6 +725,7 @@ void BuildManagers(const LevelFile& level, const SceneParts& parts, int groups) 
     auto* pools = engine::CreateGameObject("PoolManager")->AddComponent<PoolManager>();
     // Groups never come back to the pool, so it holds one for every group of the level.
     pools->pools.push_back(Pool{kGroupPoolTag, GroupTemplate(), groups, 0.0f});
+    AddRewardIconPools(*pools);
 }
 
 }  // namespace

@@ -3,11 +3,14 @@
 // costs a heart.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "app/runner.h"
+#include "engine/core/engine.h"
+#include "engine/prefs/preferences.h"
 #include "support/temp_dir.h"
 
 namespace {
@@ -33,9 +36,24 @@ struct PopUpRun {
     bool Has(const std::string& text) const { return out.find(text) != std::string::npos; }
 };
 
+// The boosters already introduced, so no introduction comes over the level.
+void SaveBoostersIntroduced(const std::filesystem::path& data) {
+    if (std::filesystem::exists(data / "prefs.dat")) return;
+    std::filesystem::create_directories(data);
+    engine::World world;
+    auto& store = world.Service<engine::PreferenceStore>();
+    store.Open(data / "prefs.dat");
+    for (const char* b : {"Vacuum", "Hammer", "Time", "Shuffle"}) {
+        store.SetInt(std::string(b) + "IntroducePopUpShown", 1);
+        store.SetInt(std::string("IsFirst") + b + "BoosterUse", 1);
+    }
+    EXPECT_TRUE(store.Save());
+}
+
 // One run of `script` on the level, its saves in `data`.
 PopUpRun Play(const testing_support::ScratchDir& dir, const std::string& script,
               const std::string& data = "data") {
+    SaveBoostersIntroduced(dir / data);
     std::vector<std::string> args = {"--level-file", dir.Write("level.json", kLevel),
                                      "--script",     dir.Write("script.txt", script),
                                      "--data-dir",   dir.Path(data),

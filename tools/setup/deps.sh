@@ -14,6 +14,8 @@ fi
 if [[ "$mode" == "test" ]]; then
   # Chromium for the browser tests (Playwright drives it; npm installs Playwright's library).
   packages+=(libgtest-dev libgmock-dev libbenchmark-dev clang-format chromium)
+  # The fuzz targets: clang with libFuzzer and its sanitizer runtimes.
+  packages+=(clang libclang-rt-14-dev)
 fi
 # npm comes with some builds of nodejs; Debian's own nodejs has it apart.
 if [[ "$mode" == "test" ]] && ! command -v npm >/dev/null; then packages+=(npm); fi

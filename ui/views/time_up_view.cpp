@@ -7,6 +7,8 @@
 #include "economy/params.h"
 #include "economy/vur_price_manager.h"
 #include "engine/core/log.h"
+#include "managers/booster_button.h"
+#include "managers/booster_manager.h"
 #include "managers/game_manager.h"
 #include "managers/haptic_manager.h"
 #include "managers/level_manager.h"
@@ -35,9 +37,12 @@ void Report(const char* event, const economy::Params* params = nullptr) {
 }  // namespace
 
 void FireTimeBoosterForRevive() {
-    // The booster buttons' click entry is not in the game yet; until it is, the revive only
-    // closes the pop-up.
-    engine::Log::Info("Revive: the time booster's button has no click entry yet");
+    managers::BoosterManager* boosters = managers::BoosterManager::Instance();
+    if (BoosterButton* button = boosters ? boosters->timeBoosterButton.Get() : nullptr) {
+        button->ClickEvent(true, true);
+    } else {
+        engine::Log::Warning("Revive: no time booster button to fire");
+    }
 }
 
 void TimeUpView::Start() {

@@ -292,6 +292,17 @@ std::vector<SpriteDef> Definitions() {
                          },
                          kWhite);
                  }});
+    // A garage that sends out buses: a roof over a body with a door.
+    d.push_back({"icon_spawner", 96, 96, Vec4(0), [](Canvas& c) {
+                     c.Fill(
+                         [](V p) {
+                             float roof = Convex(p, {V(8, 56), V(88, 56), V(48, 86)});
+                             float body = RoundBox(p, V(48, 34), V(34, 24), 4);
+                             float door = RoundBox(p, V(48, 26), V(18, 16), 3);
+                             return std::max(std::min(roof, body), -door);
+                         },
+                         kWhite);
+                 }});
     d.push_back({"icon_home", 96, 96, Vec4(0), [](Canvas& c) {
                      c.Fill(
                          [](V p) {

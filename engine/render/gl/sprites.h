@@ -3,7 +3,7 @@
 // Names: white, rounded_rect, rounded_rect_small, rounded_rect_outline, pill, panel_shadow
 // (9-sliced); circle, circle_soft, ring, gradient_vertical; icon_coin, icon_heart (coloured);
 // icon_star, icon_close, icon_check, icon_plus, icon_play, icon_arrow, icon_settings,
-// icon_restart, icon_lock, icon_clock, icon_hammer (coloured), icon_shuffle, icon_vacuum,
+// icon_restart, icon_lock, icon_clock, icon_hammer (coloured), icon_shuffle, icon_vacuum, icon_spawner,
 // icon_home, icon_shop, icon_no_ads, icon_hand, icon_snowflake (white, for tinting);
 // face_happy, face_sad.
 #pragma once

@@ -49,9 +49,10 @@ TEST(TimeUpView, EachWayOutSendsItsReportsInOrder) {
         GameState state;
     };
     const std::vector<Case> cases = {
+        // The time booster's own report last: the revive fired it.
         {"revive",
          true,
-         {"keep_playing_clicked", "time_is_up_screen_cancelled", "keep_playing_purchased"},
+         {"keep_playing_clicked", "time_is_up_screen_cancelled", "keep_playing_purchased", "booster_used"},
          GameState::Gameplay},
         {"decline", false, {"level_failed", "time_is_up_screen_cancelled"}, GameState::LevelFailed},
     };
@@ -68,7 +69,6 @@ TEST(TimeUpView, EachWayOutSendsItsReportsInOrder) {
             view.OnCloseButton();
         }
         std::vector<std::string> reports = g.Reports(from);
-        // The level's own end report carries its own name; keep only those of this table.
         EXPECT_EQ(reports, c.reports);
         EXPECT_FALSE(view.IsOpen());
         EXPECT_EQ(g.Block(), before);
@@ -81,11 +81,12 @@ TEST(TimeUpView, AFreeReviveWithNoCoinsLeavesTheBalanceAtZero) {
     economy::CurrencyManager::Instance()->SetCurrency("coinCurrency", 0);
     g.Open().OnReviveButton();
     EXPECT_EQ(economy::CurrencyManager::Instance()->GetCurrencyAmount("coinCurrency"), 0);
-    const auto& last = g.w.Events().back();
-    EXPECT_EQ(last.name, "keep_playing_purchased");
-    ASSERT_TRUE(last.params);
-    EXPECT_EQ(last.params->intVals.at("coin_amount"), 0);
-    EXPECT_EQ(last.params->intVals.at("cost"), 0);
+    const economy::AnalyticsEvent* purchased = nullptr;
+    for (const auto& e : g.w.Events())
+        if (e.name == "keep_playing_purchased") purchased = &e;
+    ASSERT_TRUE(purchased && purchased->params);
+    EXPECT_EQ(purchased->params->intVals.at("coin_amount"), 0);
+    EXPECT_EQ(purchased->params->intVals.at("cost"), 0);
 }
 
 TEST(TimeUpView, DecliningNeverChangesALevelThatHasEnded) {
