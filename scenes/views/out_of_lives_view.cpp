@@ -17,7 +17,7 @@ void BuildOutOfLivesView(engine::Transform& canvas) {
     // Over the leave-level question, which it can come from.
     auto* view = BuildViewObject<ui::OutOfLivesView>(canvas, "OutOfLivesView", enums::ViewType::OutOfLives,
                                                      sorting::kPopUp + 2);
-    kit::PopUpFrame frame = kit::BuildPopUpFrame(view->transform(), "Out of lives", {860, 1000});
+    kit::PopUpFrame frame = kit::BuildPopUpFrame(view->transform(), "Out of lives", {860, 1100});
     UseFrame(view->entrance, frame);
     view->closeButton = frame.closeButton;
     engine::Transform& content = frame.content->transform();
