@@ -47,14 +47,16 @@ TEST(TimeUpView, EachWayOutSendsItsReportsInOrder) {
         bool revive;
         std::vector<std::string> reports;
         GameState state;
+        int heldAfter;  // the level-fail screen holds play after a decline
     };
     const std::vector<Case> cases = {
         // The time booster's own report last: the revive fired it.
         {"revive",
          true,
          {"keep_playing_clicked", "time_is_up_screen_cancelled", "keep_playing_purchased", "booster_used"},
-         GameState::Gameplay},
-        {"decline", false, {"level_failed", "time_is_up_screen_cancelled"}, GameState::LevelFailed},
+         GameState::Gameplay,
+         0},
+        {"decline", false, {"level_failed", "time_is_up_screen_cancelled"}, GameState::LevelFailed, 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -71,7 +73,7 @@ TEST(TimeUpView, EachWayOutSendsItsReportsInOrder) {
         std::vector<std::string> reports = g.Reports(from);
         EXPECT_EQ(reports, c.reports);
         EXPECT_FALSE(view.IsOpen());
-        EXPECT_EQ(g.Block(), before);
+        EXPECT_EQ(g.Block(), before + c.heldAfter);
         EXPECT_EQ(g.game().CurrentGameState(), c.state);
     }
 }
