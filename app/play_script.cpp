@@ -93,7 +93,7 @@ std::string FieldText(const nlohmann::json& v) {
 
 const std::vector<std::string>& ExpectFields() {
     static const std::vector<std::string> fields = {"scene", "sceneName", "result", "failType",
-                                                    "moves", "coins",     "state"};
+                                                    "moves", "coins",     "state",  "inputBlock"};
     return fields;
 }
 

@@ -23,8 +23,9 @@
 //                              (default 10); at the timeout the script fails.
 //   expect FIELD VALUE         fails unless FIELD is VALUE now. Fields: the closing line's
 //                              scene, sceneName, result, failType, moves, coins (gained in the
-//                              run); and state (the game
-//                              state: Gameplay, LevelComplete, LevelFailed, ...); and
+//                              run); and state (the game state: Gameplay, LevelComplete,
+//                              LevelFailed, ...); inputBlock (the count of open pop-ups holding
+//                              play input); and
 //                              text:NAME, what the label of the visible UI element NAME reads
 //   # ...                      a comment (also after a command); blank lines are skipped
 //

@@ -53,6 +53,10 @@ std::string PlayWatch::Field(const std::string& name) const {
         const GameManager* game = GameManager::Instance();
         return game ? ToString(game->CurrentGameState()) : "";
     }
+    if (name == "inputBlock") {
+        const tandrel::managers::InputManager* input = tandrel::managers::InputManager::Instance();
+        return input ? std::to_string(input->manualInputBlockCounter) : "";
+    }
     if (!seen_) return {};
     if (name == "result") return Result();
     if (name == "failType")

@@ -28,6 +28,11 @@ const engine::ObjectTemplate& GameCanvasTemplate() {
             views::BuildLevelCompleteView(root.transform());
             views::BuildLevelFailView(root.transform());
             views::BuildBoosterUnlockView(root.transform());
+            views::BuildSettingsInGameView(root.transform());
+            views::BuildLeaveLevelView(root.transform());
+            views::BuildOutOfLivesView(root.transform());
+            views::BuildTimeUpView(root.transform());
+            views::BuildFeatureUnlockView(root.transform());
 
             // The registry comes last, so every view has registered when it starts and looks for
             // the loading view.

@@ -7,6 +7,7 @@
 
 #include "engine/core/input.h"
 #include "engine/core/screen.h"
+#include "engine/core/url.h"
 #include "engine/render/camera_fit.h"
 #include "engine/render/gl/image_file.h"
 #include "engine/render/gl/renderer.h"
@@ -149,6 +150,10 @@ bool DesktopSdlHost::Open(const HostOptions& options, std::string& error) {
     }
     SDL_GL_MakeCurrent(impl_->window, impl_->context);
     if (!options.offscreen) SDL_GL_SetSwapInterval(1);
+    // A window of its own opens addresses in the desktop's programs; an offscreen run (tests,
+    // screenshots) only traces them.
+    if (!options.offscreen)
+        Url::SetOpener([](const std::string& url) { return SDL_OpenURL(url.c_str()) == 0; });
     atlases.join();
     if (!atlasesReady) {
         error = atlasError;

@@ -11,6 +11,7 @@
 #include "engine/core/input.h"
 #include "engine/core/log.h"
 #include "engine/core/screen.h"
+#include "engine/core/url.h"
 #include "engine/core/vibration.h"
 #include "engine/prefs/preferences.h"
 #include "engine/render/gl/renderer.h"
@@ -288,6 +289,12 @@ bool WebHost::Open(const HostOptions&, std::string& error) {
                 if (navigator.vibrate) navigator.vibrate($0);
             },
             milliseconds);
+    });
+    Url::SetOpener([](const std::string& url) {
+        // A new tab; the address was checked to be http, https or mailto.
+        // With noopener the page gets no handle back, so the tab is taken as opened.
+        EM_ASM({ window.open(UTF8ToString($0), '_blank', 'noopener'); }, url.c_str());
+        return true;
     });
     Refit();
     return true;

@@ -11,5 +11,10 @@ void BuildGameplayView(engine::Transform& canvas);
 // After the HUD: the coin shower flies to its coin display.
 void BuildLevelCompleteView(engine::Transform& canvas);
 void BuildLevelFailView(engine::Transform& canvas);
+void BuildSettingsInGameView(engine::Transform& canvas);
+void BuildLeaveLevelView(engine::Transform& canvas);
+void BuildOutOfLivesView(engine::Transform& canvas);
+void BuildTimeUpView(engine::Transform& canvas);
+void BuildFeatureUnlockView(engine::Transform& canvas);
 
 }  // namespace scenes::views

@@ -137,8 +137,7 @@ TEST(PlayScript, BadLinesAreRefused) {
         {"expect result\n", "s:1: expect takes FIELD VALUE"},
         {"\nexpect colour red\n",
          "s:2: expect: unknown field colour (fields: scene, sceneName, result, failType, moves, coins, "
-         "state, "
-         "text:NAME)"},
+         "state, inputBlock, text:NAME)"},
         {"tap 1\n", "s:1: tap takes C R"},
         {"wait 1e9\n", "s:1: wait: seconds must be a number from 0 to 3600: 1e9"},
         {"jump 1 2\n", "s:1: unknown command: jump"},

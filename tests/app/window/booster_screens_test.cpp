@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "app/window/window_shot.h"
 #include "engine/core/engine.h"
 #include "engine/prefs/preferences.h"
 #include "engine/render/gl/image_file.h"
@@ -26,61 +27,12 @@ namespace {
 
 namespace fs = std::filesystem;
 
-struct Shot {
-    bool skipped = false;
-    std::string output;
-    int width = 0, height = 0;
-    std::vector<std::uint8_t> rgba;
-};
+using window_shot::ExpectMatchesReference;
+using window_shot::Shot;
 
-// Starts the game from scene 0 on a save holding `stored`, plays `script` and pictures the
-// frame at `seconds`.
 Shot TakeShot(const std::string& name, const std::map<std::string, int>& stored, const std::string& script,
               const char* seconds) {
-    Shot shot;
-    const char* runner = std::getenv("LUMBROOK_RUN");
-    EXPECT_NE(runner, nullptr) << "LUMBROOK_RUN names the runner";
-    if (!runner) return shot;
-    const fs::path dir = testing_support::UniqueTempDir("booster_screens_" + name);
-    fs::remove_all(dir);
-    fs::create_directories(dir / "data");
-    {
-        engine::World world;
-        auto& store = world.Service<engine::PreferenceStore>();
-        store.Open(dir / "data" / "prefs.dat");
-        // A device that has warmed its shaders already, so the level shows at once.
-        store.SetInt("isShaderWarmUp", 1);
-        for (const auto& [k, v] : stored) store.SetInt(k, v);
-        EXPECT_TRUE(store.Save());
-    }
-    std::ofstream(dir / "script.txt") << script;
-    const fs::path png = dir / "shot.png";
-    const std::string command = std::string(runner) + " --data-dir " + (dir / "data").string() +
-                                " --script " + (dir / "script.txt").string() + " --seconds " + seconds +
-                                " --screenshot " + png.string() + " 2>&1";
-    FILE* pipe = popen(command.c_str(), "r");
-    EXPECT_NE(pipe, nullptr);
-    if (!pipe) return shot;
-    char buf[512];
-    while (std::fgets(buf, sizeof buf, pipe)) shot.output += buf;
-    const int status = pclose(pipe);
-    if (shot.output.find("no offscreen GL context") != std::string::npos) {
-        shot.skipped = true;
-        return shot;
-    }
-    EXPECT_EQ(status, 0) << shot.output;
-    std::string error;
-    EXPECT_TRUE(engine::render::gl::ReadPng(png.string(), shot.width, shot.height, shot.rgba, error))
-        << error << "\n"
-        << shot.output;
-    return shot;
-}
-
-void ExpectMatchesReference(const Shot& shot, const std::string& name) {
-    testing_support::ExpectMatchesReference(
-        shot.width, shot.height, shot.rgba,
-        std::string(LUMBROOK_SOURCE_DIR) + "/tests/app/window/reference/" + name + ".png",
-        std::string(LUMBROOK_BINARY_DIR) + "/window_" + name + "_actual.png");
+    return window_shot::TakeShot("booster_screens", name, stored, script, seconds);
 }
 
 TEST(BoosterScreens, TheButtonsShowLockedStockedAndEmptyBoosters) {

@@ -1,0 +1,15 @@
+// Pieces several pop-up builders share: the frame's parts handed to the pop-up entrance, and
+// the player's coins at the top of a pop-up's content.
+#pragma once
+
+#include "engine/core/transform.h"
+#include "ui/elements/coin_currency_holder.h"
+#include "ui/kit/widgets.h"
+#include "ui/views/show_patterns.h"
+
+namespace scenes::views {
+
+void UseFrame(tandrel::ui::PopUpEntrance& entrance, const tandrel::ui::kit::PopUpFrame& frame);
+tandrel::ui::CoinCurrencyHolder* BuildCoinsAtTop(engine::Transform& content);
+
+}  // namespace scenes::views

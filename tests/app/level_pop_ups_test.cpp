@@ -1,0 +1,170 @@
+// The pop-ups of a level played through the runner, pressed by name as a finger would: the
+// in-level settings, its sound switch kept across runs, and the leave-level question that
+// costs a heart.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/runner.h"
+#include "engine/core/engine.h"
+#include "engine/prefs/preferences.h"
+#include "support/temp_dir.h"
+
+namespace {
+
+const char* const kLevel = R"({
+  "board": {"columns": 3, "rows": 3}, "slots": 1,
+  "buses": [{"cells": [[1, 0]], "color": "Blue", "direction": "Down"}],
+  "gates": [{"side": "Up", "from": 0, "to": 2, "color": "Blue"}],
+  "queues": [{"colors": ["Blue"]}]
+})";
+
+// Pressing the HUD's settings button, and the pop-up open and grown.
+const char* const kPressSettings =
+    "press SettingsButton\n"
+    "wait-for view_opened SettingsInGame\n"
+    "wait 1\n";
+// Until the HUD has slid in, then the settings.
+const std::string kOpenSettings = std::string("wait-for view_opened Gameplay 30\nwait 1\n") + kPressSettings;
+
+struct PopUpRun {
+    int status = -1;
+    std::string out;
+    bool Has(const std::string& text) const { return out.find(text) != std::string::npos; }
+};
+
+// The boosters already introduced, so no introduction comes over the level.
+void SaveBoostersIntroduced(const std::filesystem::path& data) {
+    if (std::filesystem::exists(data / "prefs.dat")) return;
+    std::filesystem::create_directories(data);
+    engine::World world;
+    auto& store = world.Service<engine::PreferenceStore>();
+    store.Open(data / "prefs.dat");
+    for (const char* b : {"Vacuum", "Hammer", "Time", "Shuffle"}) {
+        store.SetInt(std::string(b) + "IntroducePopUpShown", 1);
+        store.SetInt(std::string("IsFirst") + b + "BoosterUse", 1);
+    }
+    EXPECT_TRUE(store.Save());
+}
+
+// One run of `script` on the level, its saves in `data`.
+PopUpRun Play(const testing_support::ScratchDir& dir, const std::string& script,
+              const std::string& data = "data") {
+    SaveBoostersIntroduced(dir / data);
+    std::vector<std::string> args = {"--level-file", dir.Write("level.json", kLevel),
+                                     "--script",     dir.Write("script.txt", script),
+                                     "--data-dir",   dir.Path(data),
+                                     "--trace"};
+    std::string error;
+    auto options = app::ParseRunnerArgs(args, error);
+    PopUpRun run;
+    if (!options) {
+        ADD_FAILURE() << error;
+        return run;
+    }
+    std::ostringstream out, err;
+    run.status = app::RunHeadless(*options, out, err);
+    run.out = out.str() + err.str();
+    return run;
+}
+
+TEST(LevelPopUps, SettingsHoldThePlayWhileOpenAndGiveItBack) {
+    const testing_support::ScratchDir dir("level_pop_ups");
+    PopUpRun run = Play(dir, std::string("wait-for view_opened Gameplay 30\nwait 1\nexpect inputBlock 0\n") +
+                                 "press SettingsButton\nwait-for view_opened SettingsInGame\nwait 1\n" +
+                                 "expect state Settings\n"
+                                 "expect inputBlock 1\n"
+                                 "press CloseButton\n"
+                                 "wait-for view_closed SettingsInGame\n"
+                                 "expect state Gameplay\n"
+                                 "expect inputBlock 0\n"
+                                 // Opened again, it still closes back to play.
+                                 "press SettingsButton\n"
+                                 "wait-for view_opened SettingsInGame\n"
+                                 "wait 1\n"
+                                 "press CloseButton\n"
+                                 "wait 0.2\n"
+                                 "expect state Gameplay\n"
+                                 "expect inputBlock 0\n");
+    EXPECT_EQ(run.status, 0) << run.out;
+}
+
+TEST(LevelPopUps, TheSoundSwitchIsSavedAndShownAtTheNextStart) {
+    const testing_support::ScratchDir dir("level_pop_ups");
+    PopUpRun off = Play(dir, std::string(kOpenSettings) +
+                                 "expect text:SoundState On\n"
+                                 "press SoundSwitch\n"
+                                 "wait 0.2\n"
+                                 "expect text:SoundState Off\n"
+                                 "press CloseButton\n"
+                                 "wait 0.2\n");
+    ASSERT_EQ(off.status, 0) << off.out;
+    PopUpRun next = Play(dir, std::string(kOpenSettings) + "expect text:SoundState Off\n");
+    EXPECT_EQ(next.status, 0) << next.out;
+}
+
+TEST(LevelPopUps, LeavingOrRestartingCostsOneHeartAndPlaysTheLevelAgain) {
+    struct Case {
+        const char* button;
+        const char* label;
+        const char* event;
+    };
+    for (const Case& c : {Case{"SettingsHomeButton", "Leave", "level_home"},
+                          Case{"SettingsRestartButton", "Restart", "level_refresh"}}) {
+        SCOPED_TRACE(c.button);
+        const testing_support::ScratchDir dir("level_pop_ups");
+        PopUpRun run = Play(dir, std::string(kOpenSettings) + "press " + c.button +
+                                     "\n"
+                                     "wait-for view_opened LeaveLevel\n"
+                                     "wait 1\n"
+                                     "expect text:LeaveButtonText " +
+                                     c.label +
+                                     "\n"
+                                     "expect text:HeartAmountText 5\n"
+                                     // A second press during the confirmation takes nothing more.
+                                     "press LeaveButton\n"
+                                     "press LeaveButton\n"
+                                     "wait-for scene_loaded 10\n"
+                                     "wait-for view_opened Gameplay\n"
+                                     "wait 1\n"
+                                     "expect text:HeartAmountText 4\n"
+                                     "expect state Gameplay\n"
+                                     "expect inputBlock 0\n");
+        EXPECT_EQ(run.status, 0) << run.out;
+        std::size_t first = run.out.find(c.event), last = run.out.rfind(c.event);
+        EXPECT_NE(first, std::string::npos) << run.out;
+        EXPECT_EQ(first, last) << "one report for one confirmation";
+    }
+}
+
+TEST(LevelPopUps, TheLastHeartSpentOffersHeartsInsteadOfTheLevel) {
+    const testing_support::ScratchDir dir("level_pop_ups");
+    // Four restarts from five hearts leave one; each plays the level again.
+    std::string script = "wait-for view_opened Gameplay 30\nwait 1\n";
+    for (int hearts = 5; hearts > 1; --hearts)
+        script +=
+            std::string(kPressSettings) +
+            "press SettingsRestartButton\nwait-for view_opened LeaveLevel\nwait 1\npress LeaveButton\n"
+            "wait-for scene_loaded\nwait-for view_opened Gameplay\nwait 1\nexpect text:HeartAmountText " +
+            std::to_string(hearts - 1) + "\n";
+    script += std::string(kPressSettings) +
+              "press SettingsHomeButton\nwait-for view_opened LeaveLevel\nwait 1\npress LeaveButton\n"
+              "wait-for view_opened OutOfLives\nwait 1\n"
+              "expect text:HeartAmountText 0\n"
+              // A rewarded advert is never ready: the button only reports the tap.
+              "press RewardedButton\nwait 0.2\n"
+              "press CloseButton\nwait-for view_closed OutOfLives\nwait 0.5\n"
+              // Back on the question, which still answers; no heart goes below 0.
+              "press LeaveButton\nwait-for view_opened OutOfLives\nwait 1\n"
+              "expect text:HeartAmountText 0\n"
+              "press CloseButton\nwait 0.5\npress CloseButton\nwait 0.5\npress CloseButton\nwait 0.5\n"
+              "expect state Gameplay\nexpect inputBlock 0\n";
+    PopUpRun run = Play(dir, script);
+    EXPECT_EQ(run.status, 0) << run.out;
+    EXPECT_TRUE(run.Has("rw_ad_tapped")) << run.out;
+}
+
+}  // namespace

@@ -1,0 +1,48 @@
+// The level's pop-ups as the player sees them, opened by pressing through the HUD, compared
+// with reference pictures checked by eye. LUMBROOK_UPDATE_REFERENCES=1 writes the references.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+
+#include "app/window/window_shot.h"
+
+namespace {
+
+// The save's level, its boosters already introduced.
+std::map<std::string, int> Introduced(int hearts = -1) {
+    std::map<std::string, int> values = {{"current_level_number", 9}, {"fake_level_number", 9}};
+    for (const char* b : {"Vacuum", "Hammer", "Time", "Shuffle"}) {
+        values[std::string(b) + "IntroducePopUpShown"] = 1;
+        values[std::string("IsFirst") + b + "BoosterUse"] = 1;
+    }
+    if (hearts >= 0) values["heartCurrency"] = hearts;
+    return values;
+}
+
+const char* const kSettings = "wait-for view_opened Gameplay 30\nwait 1\npress SettingsButton\nwait 1\n";
+
+TEST(PopUpScreens, EachPopUpOfALevel) {
+    struct Case {
+        const char* name;
+        int hearts;
+        std::string script;
+        const char* seconds;
+    };
+    const Case cases[] = {
+        {"settings_in_game", -1, kSettings, "6"},
+        {"leave_level", -1, std::string(kSettings) + "press SettingsRestartButton\nwait 1\n", "7"},
+        {"out_of_lives", 1,
+         std::string(kSettings) + "press SettingsHomeButton\nwait 1\npress LeaveButton\nwait 2.5\n", "10"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        window_shot::Shot shot =
+            window_shot::TakeShot("pop_up_screens", c.name, Introduced(c.hearts), c.script, c.seconds);
+        if (shot.skipped) GTEST_SKIP() << "no offscreen GL context here:\n" << shot.output;
+        ASSERT_FALSE(shot.rgba.empty());
+        window_shot::ExpectMatchesReference(shot, c.name);
+    }
+}
+
+}  // namespace
