@@ -99,8 +99,8 @@ void OutOfLivesView::RewardedComplete() {
     });
     plusOneSequence_.OnComplete([this] {
         isGettingRewardAnimation = false;
-        if (engine::ui::Label* icon = plusOneIcon.Get()) icon->gameObject().SetActive(false);
-        if (engine::ui::Canvas* c = canvas.Get()) c->SetSortingOrder(c->sortingOrder() - 1);
+        if (engine::ui::Label* flown = plusOneIcon.Get()) flown->gameObject().SetActive(false);
+        if (engine::ui::Canvas* own = canvas.Get()) own->SetSortingOrder(own->sortingOrder() - 1);
         Close();
     });
     plusOneSequence_.SetLink(this);
