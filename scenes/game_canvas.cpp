@@ -27,6 +27,7 @@ const engine::ObjectTemplate& GameCanvasTemplate() {
             views::BuildLoadingView(root.transform());
             views::BuildGameplayView(root.transform());
             views::BuildBoosterUnlockView(root.transform());
+            views::BuildBoosterBuyView(root.transform());
 
             engine::ui::CreateUiObject("ResultScreensStandIn", &root.transform())
                 ->AddComponent<ui::ResultScreensStandIn>();

@@ -8,5 +8,6 @@ namespace scenes::views {
 
 void BuildLoadingView(engine::Transform& canvas);
 void BuildGameplayView(engine::Transform& canvas);
+void BuildBoosterBuyView(engine::Transform& canvas);
 
 }  // namespace scenes::views
