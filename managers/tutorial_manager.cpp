@@ -24,9 +24,8 @@ void TutorialManager::Start() {
 }
 
 void TutorialManager::OnDestroy() {
-    if (!listening_) return;
-    if (auto* game = managers::GameManager::Instance())
-        game->OnLevelCompleted.Remove(this, &TutorialManager::CloseText);
+    // The game manager outlives the level scene.
+    levelCompleted_.Reset();
 }
 
 int32_t TutorialManager::FakeLevelNumber() const {
@@ -47,10 +46,8 @@ engine::tasks::Task TutorialManager::StartRoutine() {
     _levelManager = managers::LevelManager::Instance();
     co_await WaitSeconds(0.1);
     if (!RemoteConfigService::IsTutorialOn()) co_return;
-    if (auto* game = managers::GameManager::Instance()) {
-        game->OnLevelCompleted.Add(this, &TutorialManager::CloseText);
-        listening_ = true;
-    }
+    if (auto* game = managers::GameManager::Instance())
+        levelCompleted_ = game->OnLevelCompleted.Connect([this] { CloseText(); });
     _camera = engine::render::Camera::main();
     freed_.assign(objectsToBlock.size(), false);
     for (const auto& ref : objectsToBlock)
@@ -122,7 +119,16 @@ void TutorialManager::RemoveTutorialObject(engine::GameObject* go) {
 void TutorialManager::StopTutorial() {
     engine::tasks::StopAllRoutines(this);
     tutorialPhase = 3;
-    if (auto* label = tutorialText.Get()) tw::ScaleTo(label->transform(), 0.0f, 0.2f);
+    if (auto* label = tutorialText.Get()) {
+        tw::ScaleTo(label->transform(), 0.0f, 0.2f);
+        // The banner behind the text goes with it.
+        if (engine::Transform* panel = label->transform().parent()) {
+            engine::Ref<engine::GameObject> panelRef(&panel->gameObject());
+            tw::ScaleTo(*panel, 0.0f, 0.2f).OnComplete([panelRef] {
+                if (auto* p = panelRef.Get()) p->SetActive(false);
+            });
+        }
+    }
     if (engine::GameObject* hand = handUI.Get()) {
         engine::Ref<engine::GameObject> handRef(hand);
         tw::ScaleTo(hand->transform(), 0.0f, 0.2f).OnComplete([handRef] {

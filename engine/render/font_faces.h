@@ -68,6 +68,10 @@ enum class Icon : std::uint8_t {
     NoAds,
     Hourglass,
     Moves,
+    EmojiHappy,
+    EmojiJoyful,
+    EmojiSad,
+    EmojiUpset,
     Count
 };
 inline constexpr char32_t kIconCodepoints[static_cast<int>(Icon::Count)] = {
@@ -96,6 +100,10 @@ inline constexpr char32_t kIconCodepoints[static_cast<int>(Icon::Count)] = {
     0xE14B,  // NoAds
     0xE88B,  // Hourglass
     0xE913,  // Moves (a tapping finger)
+    0xE813,  // EmojiHappy
+    0xE815,  // EmojiJoyful
+    0xE811,  // EmojiSad
+    0xE814,  // EmojiUpset
 };
 
 // The icon as UTF-8 text, for a label whose font is the icon face.

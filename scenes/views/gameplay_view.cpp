@@ -129,7 +129,7 @@ void BuildGameplayView(engine::Transform& canvas) {
     engine::ui::Label* movesText = nullptr;
     auto* moves = BuildCounter<ui::MoveCountHolder>(
         root, "MoveCountHolder", kit::Icon::Moves,
-        {kit::kTopRight, {-kit::kMargin, kRowTwo - kPlateHeight - kit::kGap}, {200, kPlateHeight}, {1, 1}},
+        {kit::kTopRight, {-kit::kMargin, kRowTwo - kPlateHeight - kit::kGap}, {240, kPlateHeight}, {1, 1}},
         movesText);
     moves->moveCountText = movesText;
     movesText->gameObject().SetName("MoveCountText");

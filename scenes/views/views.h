@@ -8,6 +8,9 @@ namespace scenes::views {
 
 void BuildLoadingView(engine::Transform& canvas);
 void BuildGameplayView(engine::Transform& canvas);
+// After the HUD: the coin shower flies to its coin display.
+void BuildLevelCompleteView(engine::Transform& canvas);
+void BuildLevelFailView(engine::Transform& canvas);
 void BuildBoosterBuyView(engine::Transform& canvas);
 
 }  // namespace scenes::views

@@ -66,10 +66,13 @@ TEST(TutorialManager, EachLeavingBusFreesTheFirstBusStillHeld) {
         EXPECT_EQ(Movable(w), s.movable) << "after bus " << s.leaving;
         EXPECT_EQ(tutorial->tutorialPhase, s.phase) << "after bus " << s.leaving;
     }
-    // The last target gone: the hand shrinks away in 0.2 s and goes, the label shrinks.
+    // The last target gone: the hand and the text's banner shrink away in 0.2 s and go, the
+    // label shrinks.
     engine::GameObject* hand = tutorial->handUI.Get();
+    engine::GameObject& banner = tutorial->tutorialText->transform().parent()->gameObject();
     w.Step(13);
     EXPECT_FALSE(hand->activeSelf());
+    EXPECT_FALSE(banner.activeSelf());
     EXPECT_NEAR(tutorial->tutorialText->transform().localScale().x, 0.0f, 1e-4f);
 }
 
@@ -145,6 +148,20 @@ TEST(TutorialManager, TheWinClosesTheText) {
     w.Seconds(0.35);
     EXPECT_FALSE(panel->gameObject().activeSelf());
     EXPECT_FALSE(tutorial->tutorialText->gameObject().activeSelf());
+}
+
+TEST(TutorialManager, ItsWinSubscriptionEndsWithIt) {
+    LevelWorld w;
+    ASSERT_TRUE(w.Load(kTutorialLevel));
+    w.Seconds(0.2);
+    auto* game = tandrel::managers::GameManager::Instance();
+    const std::size_t listening = game->OnLevelCompleted.ListenerCount();
+    engine::Destroy(&TutorialManager::Instance()->gameObject());
+    w.Step();
+    EXPECT_EQ(game->OnLevelCompleted.ListenerCount(), listening - 1);
+    // The notice reaches nobody gone (the sanitizers would see it).
+    game->CompleteLevel();
+    w.Seconds(1.2);
 }
 
 }  // namespace

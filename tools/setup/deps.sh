@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the game and its tests need, when any is missing.
-# Usage: tools/setup/deps.sh [build|web|test]   (web: what the browser build needs besides)
+# Usage: tools/setup/deps.sh [build|web|test|bench]   (web: what the browser build needs besides)
 set -euo pipefail
 
 packages=(build-essential cmake pkg-config libglm-dev nlohmann-json3-dev libsdl2-dev libstb-dev
@@ -19,6 +19,10 @@ if [[ "$mode" == "test" ]]; then
 fi
 # npm comes with some builds of nodejs; Debian's own nodejs has it apart.
 if [[ "$mode" == "test" ]] && ! command -v npm >/dev/null; then packages+=(npm); fi
+# The benchmarks also start the game in a virtual display and tabulate with python.
+if [[ "$mode" == "bench" ]]; then
+  packages+=(libbenchmark-dev xvfb xauth python3)
+fi
 
 missing=()
 for p in "${packages[@]}"; do

@@ -30,6 +30,9 @@ class SpriteAtlas {
 public:
     // Draws every sprite. The pixels are RGBA with premultiplied alpha.
     void Build();
+    // The same, read from the atlas folder when it was baked by this drawing code before (and
+    // written there when not).
+    void BuildOrLoad();
 
     const Sprite* Find(std::string_view name) const;
     // An opaque white texel, for flat colour.
@@ -41,6 +44,8 @@ public:
     int width() const { return width_; }
     int height() const { return height_; }
     const std::vector<std::uint8_t>& pixels() const { return pixels_; }
+    // Frees the pixels once they are on the GPU; the sprites stay.
+    void ReleasePixels() { std::vector<std::uint8_t>().swap(pixels_); }
 
 private:
     std::vector<Sprite> sprites_;
