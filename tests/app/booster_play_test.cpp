@@ -38,9 +38,9 @@ struct Played {
             if (e.value("name", "") == "booster_used") out.push_back(e["params"]);
         return out;
     }
-    bool Logged(const std::string& text) const {
+    bool Logged(const std::string& fragment) const {
         for (const json& e : Of("log"))
-            if (e.value("text", "").find(text) != std::string::npos) return true;
+            if (e.value("text", "").find(fragment) != std::string::npos) return true;
         return false;
     }
     int Stored(const std::string& key) const {

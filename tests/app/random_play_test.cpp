@@ -98,8 +98,8 @@ TEST_P(RandomPlay, BoardInvariantsHoldEveryFrame) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, RandomPlay, ::testing::Range(1, kLevels + 1),
-                         [](const ::testing::TestParamInfo<int>& info) {
-                             return "level_" + std::to_string(info.param);
+                         [](const ::testing::TestParamInfo<int>& level) {
+                             return "level_" + std::to_string(level.param);
                          });
 
 }  // namespace

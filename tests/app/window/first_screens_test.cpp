@@ -81,8 +81,8 @@ TEST_P(HudScreens, TheLevelShowsItsHud) {
 INSTANTIATE_TEST_SUITE_P(Sizes, HudScreens,
                          ::testing::Values(engine::Int2{540, 960}, engine::Int2{1170, 2532},
                                            engine::Int2{1920, 1080}),
-                         [](const auto& info) {
-                             return std::to_string(info.param.x) + "x" + std::to_string(info.param.y);
+                         [](const auto& size) {
+                             return std::to_string(size.param.x) + "x" + std::to_string(size.param.y);
                          });
 
 }  // namespace
