@@ -64,6 +64,11 @@ bool BoosterButton::IsTapRefused() const {
     return blocked && !IsForceClickShown();
 }
 
+bool BoosterButton::CanFire() const {
+    const BoosterManager* manager = BoosterManager::Instance();
+    return !IsTapRefused() && manager && manager->CanUse(Booster());
+}
+
 void BoosterButton::ClickEvent(bool isFree, bool passControlState) {
     if (!passControlState && IsTapRefused()) return;
     UseOrOfferPurchase(isFree);

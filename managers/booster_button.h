@@ -55,6 +55,9 @@ public:
     // A tap passes false and false; a pop-up that has decided the booster must fire passes
     // true for passControlState and skips the tap's gate.
     virtual void ClickEvent(bool isFree, bool passControlState);
+    // Whether ClickEvent(true, false) would fire the booster now: the tap's gate and the
+    // manager's checks of the use.
+    virtual bool CanFire() const;
     // Registers with the level's booster manager and shows the booster locked or unlocked.
     virtual engine::tasks::Task OnSceneLoaded();
     // Shows the booster's current stock.

@@ -201,6 +201,21 @@ void BoosterManager::CountedUse(BoosterObjectEnum booster, bool isFree) {
     if (booster == BoosterObjectEnum::Time || booster == BoosterObjectEnum::Shuffle) button->MoveCloneIcon();
 }
 
+bool BoosterManager::CanUse(BoosterObjectEnum booster) const {
+    switch (booster) {
+        case BoosterObjectEnum::Vacuum:
+        case BoosterObjectEnum::Shuffle:
+            return IsVacuumOrShuffleUsable();
+        case BoosterObjectEnum::Hammer:
+            return !IsInputBlocked() && IsState(GameState::Gameplay);
+        case BoosterObjectEnum::Time:
+            return IsState(GameState::Gameplay);
+        case BoosterObjectEnum::None:
+            break;
+    }
+    return false;
+}
+
 bool BoosterManager::IsVacuumOrShuffleUsable() const {
     return !IsInputBlocked() && (IsState(GameState::Gameplay) || IsState(GameState::LevelFailed));
 }

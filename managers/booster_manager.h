@@ -112,6 +112,9 @@ public:
     // A booster's stock and unlock flag, by booster.
     int32_t BoosterCount(enums::BoosterObjectEnum booster) const;
     bool IsBoosterUnlocked(enums::BoosterObjectEnum booster) const;
+    // Whether a use of `booster` would go through now (the state and input checks its use
+    // makes), so a purchase can be refused before it is paid for.
+    bool CanUse(enums::BoosterObjectEnum booster) const;
     // The stored keys and constants of one of the four boosters.
     static const BoosterKeys& KeysOf(enums::BoosterObjectEnum booster);
 

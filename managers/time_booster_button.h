@@ -20,6 +20,7 @@ public:
 
     enums::BoosterObjectEnum Booster() const override { return enums::BoosterObjectEnum::Time; }
     void ClickEvent(bool isFree, bool passControlState) override;
+    bool CanFire() const override { return !isTimeBoosterCooldownActive && BoosterButton::CanFire(); }
     engine::tasks::Task OnSceneLoaded() override { return RegisterAfterSceneLoad(); }
     void ButtonUpdate() override;
     void MoveCloneIcon() override;

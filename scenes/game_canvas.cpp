@@ -33,6 +33,7 @@ const engine::ObjectTemplate& GameCanvasTemplate() {
             views::BuildOutOfLivesView(root.transform());
             views::BuildTimeUpView(root.transform());
             views::BuildFeatureUnlockView(root.transform());
+            views::BuildBoosterBuyView(root.transform());
 
             // The registry comes last, so every view has registered when it starts and looks for
             // the loading view.

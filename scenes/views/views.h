@@ -16,5 +16,6 @@ void BuildLeaveLevelView(engine::Transform& canvas);
 void BuildOutOfLivesView(engine::Transform& canvas);
 void BuildTimeUpView(engine::Transform& canvas);
 void BuildFeatureUnlockView(engine::Transform& canvas);
+void BuildBoosterBuyView(engine::Transform& canvas);
 
 }  // namespace scenes::views

@@ -38,9 +38,9 @@ struct Played {
             if (e.value("name", "") == "booster_used") out.push_back(e["params"]);
         return out;
     }
-    bool Logged(const std::string& words) const {
+    bool Logged(const std::string& fragment) const {
         for (const json& e : Of("log"))
-            if (e.value("text", "").find(words) != std::string::npos) return true;
+            if (e.value("text", "").find(fragment) != std::string::npos) return true;
         return false;
     }
     int Stored(const std::string& key) const {
@@ -97,7 +97,7 @@ Played Play(const std::string& name, const std::string& script, const std::map<s
     return run;
 }
 
-TEST(BoosterPlay, APressWithStockSpendsOneAndIsReportedAndAtZeroAsksForThePurchase) {
+TEST(BoosterPlay, APressWithStockSpendsOneAndIsReportedAndAtZeroOpensThePurchasePopUp) {
     struct Case {
         const char* button;
         const char* stockKey;
@@ -108,17 +108,16 @@ TEST(BoosterPlay, APressWithStockSpendsOneAndIsReportedAndAtZeroAsksForThePurcha
                           {"ShuffleBoosterButton", "ShuffleBoosterCount", "shuffle_booster"}};
     for (const Case& c : cases) {
         const std::string press = std::string("press ") + c.button + "\n";
-        Played run =
-            Play(c.type,
-                 "wait 0.5\n" + press + "wait-for analytics booster_used\nwait 2.5\n" + press + "wait 0.5\n",
-                 {{c.stockKey, 1}});
+        Played run = Play(c.type,
+                          "wait 0.5\n" + press + "wait-for analytics booster_used\nwait 2.5\n" + press +
+                              "wait-for view_opened BoosterBuy\n",
+                          {{c.stockKey, 1}});
         ASSERT_EQ(run.status, 0) << run.text;
         const auto uses = run.BoosterUses();
         ASSERT_EQ(uses.size(), 1u) << c.type << "\n" << run.text;
         EXPECT_EQ(uses[0]["stringVals"]["booster_type"], c.type) << uses[0];
         EXPECT_EQ(uses[0]["intVals"]["booster_amount"], 0) << uses[0];
         EXPECT_EQ(run.Stored(c.stockKey), 0) << c.type;
-        EXPECT_TRUE(run.Logged("View not found: BoosterBuy")) << c.type << "\n" << run.text;
     }
 }
 
@@ -136,7 +135,8 @@ TEST(BoosterPlay, TheHammersPressKeepsItsStockAndLockedButtonsRefuse) {
              {{"current_level_number", 4}, {"fake_level_number", 4}});
     ASSERT_EQ(locked.status, 0) << locked.text;
     EXPECT_TRUE(locked.BoosterUses().empty()) << locked.text;
-    EXPECT_FALSE(locked.Logged("BoosterBuy"));
+    for (const json& e : locked.Of("view_opened"))
+        EXPECT_NE(e.value("view", ""), "BoosterBuy") << locked.text;
 }
 
 TEST(BoosterPlay, TheTimeBoosterShowsTheFrozenTimerCountingDownAndADoubleTapSpendsOne) {
@@ -179,6 +179,26 @@ TEST(BoosterPlay, NewBoostersAreIntroducedInTurnAndTheInvitedButtonTakesTheNextT
                          {{"current_level_number", 3}, {"fake_level_number", 3}}, false);
     ASSERT_EQ(vacuum.status, 0) << vacuum.text;
     EXPECT_EQ(vacuum.BoosterUses().size(), 1u);
+}
+
+TEST(BoosterPlay, ABoosterBoughtForCoinsFiresOnceAndCostsThePriceOnce) {
+    const std::string open =
+        "wait 0.5\npress VacuumBoosterButton\nwait-for view_opened BoosterBuy\nwait 0.6\n";
+    Played bought =
+        Play("bought", open + "press BoosterBuyButton\nwait-for view_closed BoosterBuy\nwait 0.3\n",
+             {{"coinCurrency", 250}, {"VacuumBoosterCount", 0}});
+    ASSERT_EQ(bought.status, 0) << bought.text;
+    EXPECT_EQ(bought.BoosterUses().size(), 1u) << bought.text;
+    EXPECT_EQ(bought.Stored("coinCurrency"), 150);
+    EXPECT_EQ(bought.Stored("VacuumBoosterCount"), 0) << "nothing stocked";
+
+    // Too few coins: the shop is asked for (not built yet) and nothing moves.
+    Played poor = Play("poor", open + "press BoosterBuyButton\nwait 0.5\n",
+                       {{"coinCurrency", 40}, {"VacuumBoosterCount", 0}});
+    ASSERT_EQ(poor.status, 0) << poor.text;
+    EXPECT_TRUE(poor.BoosterUses().empty());
+    EXPECT_TRUE(poor.Logged("View not found: ShopInGame")) << poor.text;
+    EXPECT_EQ(poor.Stored("coinCurrency"), 40);
 }
 
 }  // namespace

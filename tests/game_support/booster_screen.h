@@ -1,5 +1,5 @@
 // A game for booster tests: the long-lived managers, a game canvas holding the booster buttons,
-// the frozen timer, the introduction pop-up and the registry, and a level scene loaded at a
+// the frozen timer, the introduction and purchase pop-ups and the registry, and a level scene loaded at a
 // given position of the level list, with the buttons registered as after any level load.
 #pragma once
 
@@ -18,6 +18,8 @@
 #include "scenes/boot_scene.h"
 #include "scenes/build_table.h"
 #include "scenes/views/booster_buttons.h"
+#include "scenes/views/views.h"
+#include "ui/views/booster_buy_view.h"
 
 namespace tandrel::testing {
 
@@ -25,6 +27,7 @@ struct BoosterScreen {
     GameTestWorld w;
     scenes::views::BoosterButtons buttons;
     ui::BoosterUnlockView* unlockView = nullptr;
+    ui::BoosterBuyView* buyView = nullptr;
     engine::GameObject* levelTimer = nullptr;
 
     // `stored`: preference values written before the game starts.
@@ -46,6 +49,8 @@ struct BoosterScreen {
             buttons = scenes::views::BuildBoosterButtons(row->transform(), hud->transform(),
                                                          &levelTimer->transform());
             unlockView = scenes::views::BuildBoosterUnlockView(root->transform());
+            scenes::views::BuildBoosterBuyView(root->transform());
+            buyView = root->GetComponentInChildren<ui::BoosterBuyView>(true);
             root->AddComponent<managers::UIManager>();
         }
         w.Step();

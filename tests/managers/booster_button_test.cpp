@@ -93,7 +93,7 @@ TEST(BoosterButtons, ATapWithStockUsesTheBoosterAndWithoutItAsksForThePurchasePo
         EXPECT_EQ(s.manager()->selectedBoosterButton.Get(), button) << what;
         ASSERT_NE(s.manager()->selectedBoosterData, nullptr) << what;
         EXPECT_EQ(s.manager()->selectedBoosterData->BoosterEnum(), b) << what;
-        EXPECT_TRUE(s.w.log().Contains(engine::LogLevel::Error, "View not found: BoosterBuy")) << what;
+        EXPECT_TRUE(s.buyView->IsOpen()) << what;
     }
 }
 

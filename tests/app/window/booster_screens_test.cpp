@@ -64,6 +64,22 @@ TEST(BoosterScreens, TheTimeBoosterFreezesTheTimerWithFrostAtTheEdges) {
     ExpectMatchesReference(shot, "frozen_timer");
 }
 
+TEST(BoosterScreens, AnEmptyBoostersTapOffersItForCoins) {
+    Shot shot = TakeShot("buy",
+                         {{"current_level_number", 9},
+                          {"fake_level_number", 9},
+                          {"VacuumIntroducePopUpShown", 1},
+                          {"HammerIntroducePopUpShown", 1},
+                          {"TimeIntroducePopUpShown", 1},
+                          {"ShuffleIntroducePopUpShown", 1},
+                          {"TimeBoosterCount", 0},
+                          {"coinCurrency", 250}},
+                         "wait 2.5\npress TimeBoosterButton\n", "4.5");
+    if (shot.skipped) GTEST_SKIP() << "no offscreen GL context here:\n" << shot.output;
+    ASSERT_FALSE(shot.rgba.empty());
+    ExpectMatchesReference(shot, "booster_buy");
+}
+
 TEST(BoosterScreens, EveryBoosterAndFeaturePictureIsDrawn) {
     engine::World world;
     engine::render::gl::SpriteAtlas atlas;
