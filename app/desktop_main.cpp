@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "economy/remote_config.h"
 #include "engine/core/engine.h"
 #include "engine/platform/desktop_sdl.h"
 #include "engine/prefs/data_folder.h"
@@ -12,7 +13,7 @@
 
 namespace {
 
-const char* kUsage = "usage: lumbrook [--data-dir DIR] [--scene N]\n";
+const char* kUsage = "usage: lumbrook [--data-dir DIR] [--scene N] [--debug]\n";
 
 std::string RunnerHint(const char* argv0) {
     std::filesystem::path runner = std::filesystem::path(argv0).parent_path() / "lumbrook-run";
@@ -25,11 +26,16 @@ int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
     std::string dataDir;
     int scene = 0;
+    bool debug = false;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
         if (a == "--help" || a == "-h") {
             std::cout << kUsage;
             return 0;
+        }
+        if (a == "--debug") {
+            debug = true;
+            continue;
         }
         if ((a == "--data-dir" || a == "--scene") && i + 1 < args.size()) {
             const std::string& v = args[++i];
@@ -63,6 +69,8 @@ int main(int argc, char** argv) {
 
     engine::World world(std::make_unique<engine::SystemClock>());
     world.SetBuildTable(scenes::BuildTable());
+    // The debug tools, as the remote configuration's switch turns them on.
+    if (debug) tandrel::economy::RemoteConfig::GetInstance().variables["isShowDebugMenu"] = "true";
     if (scene >= world.SceneCountInBuildSettings()) {
         std::cerr << "lumbrook: --scene " << scene << " is outside the build table (0.."
                   << world.SceneCountInBuildSettings() - 1 << ")\n";

@@ -68,6 +68,9 @@ enum class Icon : std::uint8_t {
     NoAds,
     Hourglass,
     Moves,
+    Bug,
+    Minus,
+    Pointer,
     Count
 };
 inline constexpr char32_t kIconCodepoints[static_cast<int>(Icon::Count)] = {
@@ -96,6 +99,9 @@ inline constexpr char32_t kIconCodepoints[static_cast<int>(Icon::Count)] = {
     0xE14B,  // NoAds
     0xE88B,  // Hourglass
     0xE913,  // Moves (a tapping finger)
+    0xE868,  // Bug
+    0xE15B,  // Minus
+    0xE569,  // Pointer (an arrow, pointing up and right)
 };
 
 // The icon as UTF-8 text, for a label whose font is the icon face.

@@ -8,5 +8,7 @@ namespace scenes::views {
 
 void BuildLoadingView(engine::Transform& canvas);
 void BuildGameplayView(engine::Transform& canvas);
+// The debug overlay, options panel and software cursor.
+void BuildDebugTools(engine::Transform& canvas);
 
 }  // namespace scenes::views
