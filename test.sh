@@ -13,3 +13,6 @@ ctest --preset debug -j "$jobs"
 if [[ -x tools/web/check.sh ]]; then
   tools/web/check.sh
 fi
+# Each fuzz target for a short while, side by side, from its seeds (a crash found once stays in
+# the seeds and is caught again).
+tests/fuzz/run.sh 20

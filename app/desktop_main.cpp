@@ -1,19 +1,25 @@
 // lumbrook: the game in a desktop window (SDL2, OpenGL ES 3).
 #include <charconv>
 #include <filesystem>
+#include <functional>
 #include <iostream>
 #include <string>
 #include <vector>
 
 #include "economy/remote_config.h"
 #include "engine/core/engine.h"
+#include "engine/core/log.h"
 #include "engine/platform/desktop_sdl.h"
 #include "engine/prefs/data_folder.h"
 #include "scenes/build_table.h"
 
+#if LUMBROOK_HAS_AUDIO_DEVICE
+#include "engine/audio/device/openal_backend.h"
+#endif
+
 namespace {
 
-const char* kUsage = "usage: lumbrook [--data-dir DIR] [--scene N] [--debug]\n";
+const char* kUsage = "usage: lumbrook [--data-dir DIR] [--scene N] [--debug] [--quit-after-level-frame]\n";
 
 std::string RunnerHint(const char* argv0) {
     std::filesystem::path runner = std::filesystem::path(argv0).parent_path() / "lumbrook-run";
@@ -26,12 +32,17 @@ int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
     std::string dataDir;
     int scene = 0;
+    bool quitAfterLevelFrame = false;
     bool debug = false;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
         if (a == "--help" || a == "-h") {
             std::cout << kUsage;
             return 0;
+        }
+        if (a == "--quit-after-level-frame") {
+            quitAfterLevelFrame = true;
+            continue;
         }
         if (a == "--debug") {
             debug = true;
@@ -83,7 +94,23 @@ int main(int argc, char** argv) {
                   << "); to play without a window run: " << RunnerHint(argv[0]) << "\n";
         return 1;
     }
+#if LUMBROOK_HAS_AUDIO_DEVICE
+    engine::audio::UseDeviceAudio(world);
+#else
+    engine::Log::Warning("Audio: this build has no sound device backend; sounds are silent");
+#endif
     world.LoadSceneImmediate(scene);
-    engine::platform::RunLoop(host, world);
+    // --quit-after-level-frame (the start-up benchmark): once the first frame of a level is on
+    // screen, say so and quit.
+    std::function<void()> afterPresent;
+    if (quitAfterLevelFrame) {
+        afterPresent = [&world] {
+            if (world.ActiveScene().buildIndex < 2) return;
+            std::cout << "{\"event\":\"first_level_frame\",\"scene\":" << world.ActiveScene().buildIndex
+                      << "}" << std::endl;
+            world.RequestQuit();
+        };
+    }
+    engine::platform::RunLoop(host, world, afterPresent);
     return 0;
 }

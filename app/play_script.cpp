@@ -12,6 +12,7 @@
 #include "engine/core/input.h"
 #include "engine/core/trace.h"
 #include "engine/render/camera.h"
+#include "engine/render/camera_fit.h"
 #include "engine/ui/label.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_system.h"
@@ -91,8 +92,8 @@ std::string FieldText(const nlohmann::json& v) {
 }  // namespace
 
 const std::vector<std::string>& ExpectFields() {
-    static const std::vector<std::string> fields = {"scene",    "sceneName", "result",
-                                                    "failType", "moves",     "state"};
+    static const std::vector<std::string> fields = {"scene", "sceneName", "result", "failType",
+                                                    "moves", "coins",     "state"};
     return fields;
 }
 
@@ -137,6 +138,11 @@ std::optional<std::vector<PlayCommand>> ParsePlayScript(std::string_view text, c
             c.kind = PlayCommand::Kind::Wait;
             if (!ReadSeconds(w[1], c.seconds))
                 return fail("wait: seconds must be a number from 0 to 3600: " + w[1]);
+        } else if (w[0] == "resize") {
+            c.kind = PlayCommand::Kind::Resize;
+            if (w.size() != 3 || !ReadInt(w[1], c.to.x) || !ReadInt(w[2], c.to.y) || c.to.x < 16 ||
+                c.to.y < 16 || c.to.x > 8192 || c.to.y > 8192)
+                return fail("resize takes W H, whole numbers of pixels from 16 to 8192");
         } else if (w[0] == "press") {
             if (w.size() != 2) return fail("press takes NAME (one word)");
             c.kind = PlayCommand::Kind::Press;
@@ -288,6 +294,10 @@ void ScriptPlayer::Begin(const PlayCommand& c, double dt) {
         }
         case PlayCommand::Kind::Press:
             StartPress(c);
+            return;
+        case PlayCommand::Kind::Resize:
+            engine::render::ApplyScreenSize(engine::World::Current(), c.to.x, c.to.y, 1.0f);
+            phase_ = Phase::Idle;
             return;
         case PlayCommand::Kind::Drag:
         case PlayCommand::Kind::Tap:

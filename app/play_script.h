@@ -11,6 +11,8 @@
 //                              lies on top (a pop-up over the button), that is what is pressed,
 //                              and the script fails naming it. No visible element NAME fails too.
 //   wait SECONDS               let the game run
+//   resize W H                 the screen becomes W x H pixels (a resized window, a phone
+//                              turned round), refitted as a host refits it
 //   wait-for EVENT [WORD...] [TIMEOUT]
 //                              wait until a trace event EVENT is emitted whose fields hold every
 //                              WORD: a bare word matches any field's value (`view_opened
@@ -20,7 +22,8 @@
 //                              took. A last word that is a number is the timeout in seconds
 //                              (default 10); at the timeout the script fails.
 //   expect FIELD VALUE         fails unless FIELD is VALUE now. Fields: the closing line's
-//                              scene, sceneName, result, failType, moves; and state (the game
+//                              scene, sceneName, result, failType, moves, coins (gained in the
+//                              run); and state (the game
 //                              state: Gameplay, LevelComplete, LevelFailed, ...); and
 //                              text:NAME, what the label of the visible UI element NAME reads
 //   # ...                      a comment (also after a command); blank lines are skipped
@@ -40,10 +43,10 @@
 namespace app {
 
 struct PlayCommand {
-    enum class Kind { Drag, Tap, Wait, Press, WaitFor, Expect };
+    enum class Kind { Drag, Tap, Wait, Press, WaitFor, Expect, Resize };
     Kind kind = Kind::Wait;
     engine::Int2 from{0, 0};
-    engine::Int2 to{0, 0};
+    engine::Int2 to{0, 0};           // resize: the new size
     double seconds = 0.0;            // drag: length of the move; wait: how long; wait-for: timeout
     std::string name;                // press: the object; wait-for: the event; expect: the field
     std::vector<std::string> words;  // wait-for: what the fields must hold; expect: the value (one)

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "economy/currency_manager.h"
 #include "engine/core/trace.h"
 #include "managers/game_manager.h"
 #include "managers/input_manager.h"
@@ -20,6 +21,11 @@ void PlayWatch::Sample() {
 }
 
 void PlayWatch::AfterFrame() {
+    if (const auto* wallet = tandrel::economy::CurrencyManager::Instance()) {
+        const int coins = wallet->GetCurrencyAmount("coinCurrency");
+        if (!startCoins_) startCoins_ = coins;
+        coinsGained_ = coins - *startCoins_;
+    }
     const GameManager* game = GameManager::Instance();
     if (!game || !InputManager::Instance()) return;
     seen_ = true;
@@ -53,6 +59,7 @@ std::string PlayWatch::Field(const std::string& name) const {
         return ToString(state_ == GameState::LevelFailed ? failType_
                                                          : tandrel::managers::LevelFailType::None);
     if (name == "moves") return std::to_string(moves_);
+    if (name == "coins") return std::to_string(coinsGained_);
     return {};
 }
 
@@ -63,7 +70,8 @@ std::string PlayWatch::SummaryFields() const {
     return std::string(",\"result\":\"") + Result() +
            "\",\"failType\":" + engine::JsonQuote(ToString(failType)) +
            ",\"moves\":" + std::to_string(moves_) +
-           ",\"levelTime\":" + engine::JsonNumber(std::round(levelTime_ * 1e4) / 1e4);
+           ",\"levelTime\":" + engine::JsonNumber(std::round(levelTime_ * 1e4) / 1e4) +
+           (coinsGained_ != 0 ? ",\"coins\":" + std::to_string(coinsGained_) : std::string());
 }
 
 }  // namespace app

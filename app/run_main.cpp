@@ -2,8 +2,48 @@
 #include <iostream>
 
 #include "app/runner.h"
-#ifdef LUMBROOK_HAS_PLATFORM
+#ifdef LUMBROOK_SCREENSHOT_MODULE
+#include <dlfcn.h>
+
+#include <filesystem>
+
 #include "app/screenshot.h"
+
+namespace {
+
+bool g_moduleLoaded = false;
+
+// Loads the screenshot module from the runner's folder on the first screenshot.
+bool TakeScreenshot(engine::World& world, const std::string& path, std::string& error) {
+    static decltype(&LumbrookTakeOffscreenScreenshot) take = nullptr;
+    static std::string loadError;
+    if (!take && loadError.empty()) {
+        std::error_code ec;
+        auto module =
+            std::filesystem::read_symlink("/proc/self/exe", ec).parent_path() / LUMBROOK_SCREENSHOT_MODULE;
+        void* handle = dlopen(module.c_str(), RTLD_NOW | RTLD_LOCAL);
+        if (handle) take = reinterpret_cast<decltype(take)>(dlsym(handle, "LumbrookTakeOffscreenScreenshot"));
+        if (!take) {
+            const char* why = dlerror();
+            loadError = "cannot load " + module.string() + (why ? std::string(": ") + why : std::string());
+        }
+        g_moduleLoaded = handle != nullptr;
+    }
+    if (!take) {
+        error = loadError;
+        return false;
+    }
+    return take(world, path, error);
+}
+
+}  // namespace
+
+#if defined(__SANITIZE_ADDRESS__)
+// As in the game: once the GL driver has run in the process, the leak check at exit is left out.
+extern "C" int __lsan_is_turned_off() {
+    return g_moduleLoaded ? 1 : 0;
+}
+#endif
 #endif
 
 int main(int argc, char** argv) {
@@ -20,9 +60,9 @@ int main(int argc, char** argv) {
         std::cerr << "lumbrook-run: " << error << "\n" << app::RunnerUsage();
         return 2;
     }
-#ifdef LUMBROOK_HAS_PLATFORM
-    // The renderer is only touched when a screenshot is asked for.
-    options->takeScreenshot = &app::TakeOffscreenScreenshot;
+#ifdef LUMBROOK_SCREENSHOT_MODULE
+    // The renderer is only loaded when a screenshot is asked for.
+    options->takeScreenshot = &TakeScreenshot;
 #endif
     return app::RunHeadless(*options, std::cout, std::cerr);
 }

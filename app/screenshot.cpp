@@ -29,3 +29,8 @@ bool TakeOffscreenScreenshot(engine::World& world, const std::string& path, std:
 }
 
 }  // namespace app
+
+extern "C" bool LumbrookTakeOffscreenScreenshot(engine::World& world, const std::string& path,
+                                                std::string& error) {
+    return app::TakeOffscreenScreenshot(world, path, error);
+}

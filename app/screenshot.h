@@ -13,3 +13,7 @@ namespace app {
 bool TakeOffscreenScreenshot(engine::World& world, const std::string& path, std::string& error);
 
 }  // namespace app
+
+// The same, as the screenshot module gives it to the runner.
+extern "C" bool LumbrookTakeOffscreenScreenshot(engine::World& world, const std::string& path,
+                                                std::string& error);

@@ -12,3 +12,11 @@ if(LUMBROOK_SANITIZE)
                          -fno-sanitize-recover=all)
   target_link_options(lumbrook_flags INTERFACE -fsanitize=${LUMBROOK_SANITIZERS})
 endif()
+if(LUMBROOK_FUZZ)
+  # libFuzzer instruments every library the fuzz targets link; the targets add -fsanitize=fuzzer.
+  # clang 14 cannot assemble its function-type check together with the coverage instrumentation
+  # in coroutines, so that one check is left out.
+  target_compile_options(lumbrook_flags INTERFACE -fsanitize=fuzzer-no-link,address,undefined,float-cast-overflow
+                         -fno-sanitize=function -fno-sanitize-recover=all -fno-omit-frame-pointer -g)
+  target_link_options(lumbrook_flags INTERFACE -fsanitize=address,undefined)
+endif()

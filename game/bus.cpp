@@ -91,8 +91,11 @@ void Bus::Move(const Vec3& delta) {
 
 void Bus::UnassignFromGrids() {
     if (GridManager* grid = GridManager::Instance()) {
-        for (engine::Int2 index : occupiedGrids)
-            if (PlaceableGrid* cell = grid->GetGridByIndex(index)) cell->basePlacable = nullptr;
+        // A bus that drove into these cells while this one was leaving keeps them.
+        for (engine::Int2 index : occupiedGrids) {
+            PlaceableGrid* cell = grid->GetGridByIndex(index);
+            if (cell && cell->basePlacable == this) cell->basePlacable = nullptr;
+        }
     }
     occupiedGrids.clear();
 }

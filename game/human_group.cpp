@@ -13,6 +13,8 @@ using engine::Vec3;
 
 void HumanGroup::SetHumanColor(enums::ColorEnum color) {
     humanColor = color;
+    for (std::size_t i = 0; i < queueTiles.size(); ++i)
+        if (auto* tile = queueTiles[i].Get()) tile->SetActive(i == static_cast<std::size_t>(color));
     if (!materialDataSO) return;
     auto material = materialDataSO->GetMaterial(color);
     for (const auto& ref : humanRenderers)
@@ -58,6 +60,8 @@ bool HumanGroup::TryToMoveToBus() {
     // The seat counts as taken from this moment.
     chosen->humanGroupTargetPositions.erase(chosen->humanGroupTargetPositions.begin());
     if (seat) transform().SetParent(&seat->transform(), true);
+    for (const auto& ref : queueTiles)
+        if (auto* tile = ref.Get()) tile->SetActive(false);
     chosen->AddMovingHumanGroup(&gameObject());
     engine::Trace::Emit("group_sent",
                         {{"group", gameObject().name()},

@@ -22,6 +22,9 @@ public:
     std::vector<engine::Ref<engine::anim::Animator>> humanAnimators;
     std::vector<engine::Ref<engine::GameObject>> humans;
     std::shared_ptr<const data::MaterialDataSO> materialDataSO;
+    // Optional: the tile the group stands on in its queue, one per colour (by colour value);
+    // the one of the group's colour shows while it waits.
+    std::vector<engine::Ref<engine::GameObject>> queueTiles;
     // Set by the queue.
     enums::ColorEnum humanColor = enums::ColorEnum::None;
 

@@ -15,6 +15,7 @@
 #include "managers/input_manager.h"
 #include "managers/level_manager.h"
 #include "managers/ui_manager.h"
+#include "ui/views/base_view.h"
 
 namespace tandrel::managers {
 
@@ -22,12 +23,6 @@ using engine::PlayerPrefs;
 using enums::BoosterObjectEnum;
 
 namespace {
-
-const BoosterManager::BoosterKeys& KeysOf(BoosterObjectEnum booster) {
-    const auto index = static_cast<std::size_t>(booster) - 1;
-    ENGINE_ASSERT(index < BoosterManager::kBoosters.size(), "not one of the four boosters");
-    return BoosterManager::kBoosters[index];
-}
 
 // A booster's stock and unlock flag among the manager's fields.
 struct BoosterFields {
@@ -61,6 +56,12 @@ engine::Ref<T> TakeInstance(const char* name) {
 
 }  // namespace
 
+const BoosterManager::BoosterKeys& BoosterManager::KeysOf(BoosterObjectEnum booster) {
+    const auto index = static_cast<std::size_t>(booster) - 1;
+    ENGINE_ASSERT(index < kBoosters.size(), "not one of the four boosters");
+    return kBoosters[index];
+}
+
 void BoosterManager::Awake() {
     MakeSingleton();
 }
@@ -85,42 +86,47 @@ void BoosterManager::GetBoosterCounts() {
 
 engine::tasks::Task BoosterManager::GetBoosterUnlockedValues() {
     const int32_t level = _levelManager ? _levelManager->CurrentLevelNumber() : 0;
-    std::vector<engine::tasks::RoutineHandle> popUps;
+    std::vector<BoosterObjectEnum> newlyUnlocked;
     // The unlock levels rise, so the unlocked boosters are always the first ones of the list.
     for (const BoosterKeys& keys : kBoosters) {
         if (keys.unlockLevel > level) break;
         Unlocked(keys.booster) = true;
-        if (PlayerPrefs::GetInt(keys.introduceKey, 0) != 0) continue;
-        // Stored before anything waits, so a button that looks a moment later sees it.
-        PlayerPrefs::SetInt(keys.introduceKey, 1);
-        unlockedBoosterUnlockData = boosterUnlockDataSO
-                                        ? boosterUnlockDataSO->GetBoosterUnlockDataByBoosterType(keys.booster)
-                                        : nullptr;
-        // A free routine: the pop-up opens and its flag clears even when this scene goes first.
-        popUps.push_back(engine::tasks::StartFree(ShowBoosterPopUp()));
+        if (PlayerPrefs::GetInt(keys.introduceKey, 0) == 0) newlyUnlocked.push_back(keys.booster);
     }
-    if (popUps.empty()) co_return;
-    // By reference: the list stays in this routine's frame while it waits.
-    co_await engine::tasks::WaitUntil([&popUps] {
-        return std::none_of(popUps.begin(), popUps.end(),
-                            [](const engine::tasks::RoutineHandle& h) { return h.IsRunning(); });
-    });
+    // One after the other. Each flag is stored only once its pop-up has been shown, so a
+    // booster whose pop-up never came (the scene went first) is introduced at the next load.
+    for (BoosterObjectEnum booster : newlyUnlocked) co_await ShowBoosterPopUp(booster);
 }
 
-engine::tasks::Task BoosterManager::ShowBoosterPopUp() {
-    // Several boosters unlocked at once share one pop-up: it shows the record set last.
-    if (isBoosterUnlockPopUpOpen) co_return;
-    isBoosterUnlockPopUpOpen = true;
-    // Also cleared when the routine is dropped on the way (the run ends), so it never sticks.
-    struct ClearOnExit {
-        ~ClearOnExit() { isBoosterUnlockPopUpOpen = false; }
-    } clearOnExit;
-    co_await engine::tasks::WaitSeconds(0.1);
-    if (UIManager* ui = UIManager::Instance())
-        ui->LoadView(enums::ViewType::BoosterUnlock);
-    else
-        engine::Log::Error("View not found: " + enums::ToString(enums::ViewType::BoosterUnlock));
-    co_await engine::tasks::WaitSeconds(0.5);
+engine::tasks::Task BoosterManager::ShowBoosterPopUp(BoosterObjectEnum booster) {
+    const BoosterKeys& keys = KeysOf(booster);
+    const data::BoosterUnlockData* record = RecordOf(booster);
+    if (!record || record->Description().empty() || record->BoosterSprite().IsNone()) {
+        engine::Log::Error(std::string("The booster records hold no description and picture for ") +
+                           keys.reportType + "; its introduction is skipped");
+        co_return;
+    }
+    // A pop-up of another manager's pass goes first.
+    co_await engine::tasks::WaitUntil([] { return !isBoosterUnlockPopUpOpen; });
+    engine::Ref<ui::BaseView> view;
+    {
+        isBoosterUnlockPopUpOpen = true;
+        // Also cleared when the routine is dropped on the way (the scene or the run ends).
+        struct ClearOnExit {
+            ~ClearOnExit() { isBoosterUnlockPopUpOpen = false; }
+        } clearOnExit;
+        co_await engine::tasks::WaitSeconds(0.1);
+        unlockedBoosterUnlockData = record;
+        if (UIManager* ui = UIManager::Instance())
+            view = ui->LoadView(enums::ViewType::BoosterUnlock);
+        else
+            engine::Log::Error("View not found: " + enums::ToString(enums::ViewType::BoosterUnlock));
+        if (view && view->IsOpen()) PlayerPrefs::SetInt(keys.introduceKey, 1);
+        co_await engine::tasks::WaitSeconds(0.5);
+    }
+    if (!view) co_return;
+    co_await engine::tasks::WaitUntil([&view] { return !view || !view->IsOpen(); });
+    co_await engine::tasks::WaitSeconds(kNextIntroductionDelay);
 }
 
 void BoosterManager::AddBoosters(int32_t amount) {
@@ -151,8 +157,10 @@ void BoosterManager::HammerUsedOnGroup() {
     CountedUse(BoosterObjectEnum::Hammer, button && button->isFree);
 }
 
-void BoosterManager::TimeBoosterUsed(bool isFree) {
-    if (IsState(GameState::Gameplay)) CountedUse(BoosterObjectEnum::Time, isFree);
+bool BoosterManager::TimeBoosterUsed(bool isFree) {
+    if (!IsState(GameState::Gameplay)) return false;
+    CountedUse(BoosterObjectEnum::Time, isFree);
+    return true;
 }
 
 void BoosterManager::TimeBoosterTimeUp() {
@@ -212,6 +220,18 @@ int32_t& BoosterManager::Count(BoosterObjectEnum booster) {
 
 bool& BoosterManager::Unlocked(BoosterObjectEnum booster) {
     return this->*FieldsOf(booster).unlocked;
+}
+
+int32_t BoosterManager::BoosterCount(BoosterObjectEnum booster) const {
+    return this->*FieldsOf(booster).count;
+}
+
+bool BoosterManager::IsBoosterUnlocked(BoosterObjectEnum booster) const {
+    return this->*FieldsOf(booster).unlocked;
+}
+
+const data::BoosterUnlockData* BoosterManager::RecordOf(BoosterObjectEnum booster) const {
+    return boosterUnlockDataSO ? boosterUnlockDataSO->GetBoosterUnlockDataByBoosterType(booster) : nullptr;
 }
 
 BoosterButton* BoosterManager::Button(BoosterObjectEnum booster) const {

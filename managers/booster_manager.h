@@ -100,13 +100,24 @@ public:
     void HammerBoosterUsed();
     // The counted hammer use; free when the hammer button's last accepted tap was.
     void HammerUsedOnGroup();
-    void TimeBoosterUsed(bool isFree);
+    // True when the use counted (the level is being played).
+    bool TimeBoosterUsed(bool isFree);
     // The frozen-timer overlay's time has run out.
     void TimeBoosterTimeUp();
     void ShuffleBoosterUsed(bool isFree);
 
     // True while an introduction pop-up is being opened; it outlives the manager.
     static bool IsBoosterUnlockPopUpOpen() { return isBoosterUnlockPopUpOpen; }
+
+    // A booster's stock and unlock flag, by booster.
+    int32_t BoosterCount(enums::BoosterObjectEnum booster) const;
+    bool IsBoosterUnlocked(enums::BoosterObjectEnum booster) const;
+    // The stored keys and constants of one of the four boosters.
+    static const BoosterKeys& KeysOf(enums::BoosterObjectEnum booster);
+
+    // After an introduction pop-up has closed, the next one waits this long, so the picture
+    // of the last one has flown into its button.
+    static constexpr double kNextIntroductionDelay = 1.0;
 
     void Awake() override;
     void Start() override;
@@ -116,7 +127,8 @@ private:
     void MakeSingleton();
     void GetBoosterCounts();
     engine::tasks::Task GetBoosterUnlockedValues();
-    static engine::tasks::Task ShowBoosterPopUp();
+    // Introduces one newly unlocked booster; returns once its pop-up has closed (or was skipped).
+    engine::tasks::Task ShowBoosterPopUp(enums::BoosterObjectEnum booster);
     // The steps every counted use shares, once its gate has let it through.
     void CountedUse(enums::BoosterObjectEnum booster, bool isFree);
     // Vacuum and shuffle: input free, and the level is played or has just been lost.
@@ -125,6 +137,7 @@ private:
     bool IsInputBlocked() const;
     int32_t& Count(enums::BoosterObjectEnum booster);
     bool& Unlocked(enums::BoosterObjectEnum booster);
+    const data::BoosterUnlockData* RecordOf(enums::BoosterObjectEnum booster) const;
     BoosterButton* Button(enums::BoosterObjectEnum booster) const;
 
     engine::Ref<InputManager> _inputManager;

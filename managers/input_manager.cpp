@@ -1,5 +1,7 @@
 #include "managers/input_manager.h"
 
+#include "managers/move_manager.h"
+
 #include "engine/core/log.h"
 #include "engine/core/pointer.h"
 #include "engine/core/time.h"
@@ -85,6 +87,11 @@ void InputManager::SendClickEventIfPossible() {
 
 bool InputManager::IsHoverUI() const {
     return engine::Pointer::IsOverUi(InputMousePosition());
+}
+
+void InputManager::IncreaseMoveCount() {
+    ++_moveCount;
+    if (MoveManager* moves = MoveManager::Instance()) moves->InputManagerOnly_PlayerMove();
 }
 
 }  // namespace tandrel::managers

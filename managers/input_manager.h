@@ -38,7 +38,8 @@ public:
     void SetIsEnabled(bool value);
     int32_t MoveCount() const { return _moveCount; }
     void SetMoveCount(int32_t value) { _moveCount = value; }
-    void IncreaseMoveCount() { ++_moveCount; }
+    // Counts a move here (for the reports) and on the level's move limit.
+    void IncreaseMoveCount();
 
     void StartClickTimer() { _isClickTimerEnabled = true; }
     void StopClickTimer() { _isClickTimerEnabled = false; }

@@ -122,7 +122,16 @@ void TutorialManager::RemoveTutorialObject(engine::GameObject* go) {
 void TutorialManager::StopTutorial() {
     engine::tasks::StopAllRoutines(this);
     tutorialPhase = 3;
-    if (auto* label = tutorialText.Get()) tw::ScaleTo(label->transform(), 0.0f, 0.2f);
+    if (auto* label = tutorialText.Get()) {
+        tw::ScaleTo(label->transform(), 0.0f, 0.2f);
+        // The banner behind the text goes with it.
+        if (engine::Transform* panel = label->transform().parent()) {
+            engine::Ref<engine::GameObject> panelRef(&panel->gameObject());
+            tw::ScaleTo(*panel, 0.0f, 0.2f).OnComplete([panelRef] {
+                if (auto* p = panelRef.Get()) p->SetActive(false);
+            });
+        }
+    }
     if (engine::GameObject* hand = handUI.Get()) {
         engine::Ref<engine::GameObject> handRef(hand);
         tw::ScaleTo(hand->transform(), 0.0f, 0.2f).OnComplete([handRef] {

@@ -11,12 +11,11 @@ using tandrel::enums::BoosterObjectEnum;
 std::shared_ptr<const tandrel::data::BoosterUnlockDataSO> BoosterUnlockDataAsset() {
     static const auto asset = std::make_shared<const tandrel::data::BoosterUnlockDataSO>(std::vector{
         BoosterUnlockData(BoosterObjectEnum::Vacuum, "Pull the passengers of one colour into their buses!",
-                          {.name = "booster_vacuum"}),
-        BoosterUnlockData(BoosterObjectEnum::Hammer, "Smash a bus out of your way!",
-                          {.name = "booster_hammer"}),
-        BoosterUnlockData(BoosterObjectEnum::Time, "Freeze the timer!", {.name = "booster_time"}),
+                          {.name = "icon_vacuum"}),
+        BoosterUnlockData(BoosterObjectEnum::Hammer, "Smash a bus out of your way!", {.name = "icon_hammer"}),
+        BoosterUnlockData(BoosterObjectEnum::Time, "Freeze the timer!", {.name = "icon_clock"}),
         BoosterUnlockData(BoosterObjectEnum::Shuffle, "Shuffle the passengers in the queues!",
-                          {.name = "booster_shuffle"}),
+                          {.name = "icon_shuffle"}),
     });
     return asset;
 }

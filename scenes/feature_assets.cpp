@@ -16,14 +16,14 @@ std::shared_ptr<FeatureUnlockDataSO> AuthoredFeatures() {
     asset->featureUnlockDataList = {
         FeatureUnlockData{.featureEnum = FeatureUnlockDataSO::ObjectEnum::Lock,
                           .name = "Lock",
-                          .featureSprite = {.name = "feature_lock"},
-                          .featureBarSprite = {.name = "feature_lock_bar"},
+                          .featureSprite = {.name = "icon_lock"},
+                          .featureBarSprite = {.name = "icon_lock"},
                           .unlockLevelIndex = 4,
                           .isUnlocked = false},
         FeatureUnlockData{.featureEnum = FeatureUnlockDataSO::ObjectEnum::Spawner,
                           .name = "Spawner",
-                          .featureSprite = {.name = "feature_spawner"},
-                          .featureBarSprite = {.name = "feature_spawner_bar"},
+                          .featureSprite = {.name = "icon_spawner"},
+                          .featureBarSprite = {.name = "icon_spawner"},
                           .unlockLevelIndex = 12,
                           .isUnlocked = false},
     };

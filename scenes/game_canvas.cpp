@@ -4,9 +4,9 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
 #include "managers/ui_manager.h"
+#include "scenes/views/booster_buttons.h"
 #include "scenes/views/views.h"
 #include "ui/kit/theme.h"
-#include "ui/views/result_screens_stand_in.h"
 
 namespace scenes {
 
@@ -25,10 +25,10 @@ const engine::ObjectTemplate& GameCanvasTemplate() {
             // The views, in any order; the other screens and pop-ups join them here.
             views::BuildLoadingView(root.transform());
             views::BuildGameplayView(root.transform());
+            views::BuildLevelCompleteView(root.transform());
+            views::BuildLevelFailView(root.transform());
+            views::BuildBoosterUnlockView(root.transform());
             views::BuildDebugTools(root.transform());
-
-            engine::ui::CreateUiObject("ResultScreensStandIn", &root.transform())
-                ->AddComponent<ui::ResultScreensStandIn>();
 
             // The registry comes last, so every view has registered when it starts and looks for
             // the loading view.

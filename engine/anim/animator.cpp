@@ -72,6 +72,9 @@ void Animator::OnDisable() {
 void Animator::SetController(std::shared_ptr<const AnimatorController> controller) {
     controller_ = std::move(controller);
     params_.clear();
+    stateHashes_.clear();
+    rules_.clear();
+    conditionParams_.clear();
     current_ = next_ = Playing{};
     fadeDuration_ = fadeElapsed_ = 0;
     warnedNoController_ = false;
@@ -79,9 +82,24 @@ void Animator::SetController(std::shared_ptr<const AnimatorController> controlle
     for (const AnimatorParameter& p : controller_->parameters)
         params_.push_back(
             Param{&p.name, StringToHash(p.name), p.type, p.defaultFloat, p.defaultInt, p.defaultBool});
+    for (const AnimatorState& st : controller_->states) stateHashes_.push_back(StringToHash(st.name));
+    for (const AnimatorTransition& t : controller_->transitions) {
+        rules_.push_back(
+            Rule{&t, StringToHash(t.from), FindState(StringToHash(t.to)), conditionParams_.size()});
+        for (const AnimatorCondition& c : t.conditions) {
+            int hash = StringToHash(c.parameter);
+            ConditionParams cp;
+            for (std::size_t i = 0; i < params_.size(); ++i) {
+                if (params_[i].hash != hash) continue;
+                if (cp.read < 0) cp.read = static_cast<int>(i);
+                cp.consume = static_cast<int>(i);
+            }
+            conditionParams_.push_back(cp);
+        }
+    }
     if (!controller_->states.empty()) {
         current_.state = &controller_->states.front();
-        current_.hash = StringToHash(current_.state->name);
+        current_.hash = stateHashes_.front();
     }
 }
 
@@ -151,9 +169,13 @@ bool Animator::GetBool(int hash) const {
 
 const AnimatorState* Animator::FindState(int hash) const {
     if (!controller_) return nullptr;
-    for (const AnimatorState& s : controller_->states)
-        if (StringToHash(s.name) == hash) return &s;
+    for (std::size_t i = 0; i < stateHashes_.size(); ++i)
+        if (stateHashes_[i] == hash) return &controller_->states[i];
     return nullptr;
+}
+
+int Animator::StateHash(const AnimatorState* s) const {
+    return stateHashes_[static_cast<std::size_t>(s - controller_->states.data())];
 }
 
 void Animator::Play(int hash, float normalizedTime) {
@@ -171,13 +193,13 @@ void Animator::Play(int hash, float normalizedTime) {
 
 void Animator::StartFade(const AnimatorState* to, float seconds) {
     if (seconds <= 0) {
-        current_ = Playing{to, StringToHash(to->name), 0};
+        current_ = Playing{to, StateHash(to), 0};
         next_ = Playing{};
         fadeDuration_ = fadeElapsed_ = 0;
         return;
     }
     // A fade started during another one replaces its target; the current state stays.
-    next_ = Playing{to, StringToHash(to->name), 0};
+    next_ = Playing{to, StateHash(to), 0};
     fadeDuration_ = seconds;
     fadeElapsed_ = 0;
 }
@@ -224,9 +246,9 @@ AnimatorTransitionInfo Animator::GetAnimatorTransitionInfo() const {
 // ---------------------------------------------------------------------------------------
 // Transitions and time
 
-bool Animator::Holds(const AnimatorCondition& c) const {
-    const Param* p = FindParam(StringToHash(c.parameter));
-    if (!p) return false;
+bool Animator::Holds(const AnimatorCondition& c, int param) const {
+    if (param < 0) return false;
+    const Param* p = &params_[static_cast<std::size_t>(param)];
     using M = AnimatorCondition::Mode;
     float v = p->type == ParameterType::Float ? p->f
               : p->type == ParameterType::Int ? static_cast<float>(p->i)
@@ -251,19 +273,22 @@ bool Animator::Holds(const AnimatorCondition& c) const {
 void Animator::EvaluateTransitions() {
     if (!current_.state || next_.state) return;
     float normalized = Info(current_).normalizedTime;
-    for (const AnimatorTransition& t : controller_->transitions) {
+    for (const Rule& r : rules_) {
+        const AnimatorTransition& t = *r.transition;
         bool anyState = t.from.empty();
-        if (!anyState && StringToHash(t.from) != current_.hash) continue;
-        const AnimatorState* to = FindState(StringToHash(t.to));
+        if (!anyState && r.fromHash != current_.hash) continue;
+        const AnimatorState* to = r.to;
         if (!to || (anyState && to == current_.state)) continue;
         if (t.hasExitTime && normalized < t.exitTime) continue;
-        if (!std::all_of(t.conditions.begin(), t.conditions.end(), [&](auto& c) { return Holds(c); }))
-            continue;
-        for (const AnimatorCondition& c : t.conditions) {
-            Param* p = nullptr;
-            for (Param& q : params_)
-                if (q.hash == StringToHash(c.parameter)) p = &q;
-            if (p && p->type == ParameterType::Trigger) p->b = false;
+        const ConditionParams* params = conditionParams_.data() + r.firstCondition;
+        bool holds = true;
+        for (std::size_t i = 0; i < t.conditions.size() && holds; ++i)
+            holds = Holds(t.conditions[i], params[i].read);
+        if (!holds) continue;
+        for (std::size_t i = 0; i < t.conditions.size(); ++i) {
+            if (params[i].consume < 0) continue;
+            Param& p = params_[static_cast<std::size_t>(params[i].consume)];
+            if (p.type == ParameterType::Trigger) p.b = false;
         }
         StartFade(to, t.duration);
         return;

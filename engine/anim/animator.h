@@ -141,10 +141,23 @@ private:
         int hash = 0;
         float time = 0;
     };
+    // A transition rule with its names hashed once, when the controller is set.
+    struct Rule {
+        const AnimatorTransition* transition;
+        int fromHash;                // unused for a rule from any state
+        const AnimatorState* to;     // null when no state has its name
+        std::size_t firstCondition;  // its conditions in conditionParams_
+    };
+    struct ConditionParams {
+        int read = -1;     // the parameter a condition reads (first of that name), -1 for none
+        int consume = -1;  // the parameter a fired rule resets (last of that name)
+    };
     const AnimatorState* FindState(int hash) const;
+    // The hash of one of the controller's states.
+    int StateHash(const AnimatorState* s) const;
     Param* FindParam(int hash, ParameterType type, const char* op);
     const Param* FindParam(int hash) const;
-    bool Holds(const AnimatorCondition& c) const;
+    bool Holds(const AnimatorCondition& c, int param) const;
     void EvaluateTransitions();
     void StartFade(const AnimatorState* to, float seconds);
     AnimatorStateInfo Info(const Playing& p) const;
@@ -152,6 +165,9 @@ private:
 
     std::shared_ptr<const AnimatorController> controller_;
     std::vector<Param> params_;
+    std::vector<int> stateHashes_;  // by the controller's states
+    std::vector<Rule> rules_;
+    std::vector<ConditionParams> conditionParams_;
     Playing current_, next_;
     float fadeDuration_ = 0, fadeElapsed_ = 0;
     float speed_ = 1;

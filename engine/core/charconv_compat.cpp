@@ -157,9 +157,13 @@ std::to_chars_result Format(char* first, char* last, T value) {
         ShortestDigits(std::fabs(value), digits, e);
         const int n = static_cast<int>(digits.size());
         std::string scientific = digits.substr(0, 1);
-        if (n > 1) scientific += "." + digits.substr(1);
+        // Appended piece by piece: GCC 12 wrongly warns (-Wrestrict) on "." + string here.
+        if (n > 1) {
+            scientific += '.';
+            scientific.append(digits, 1);
+        }
         std::string exp = std::to_string(std::abs(e));
-        if (exp.size() < 2) exp = "0" + exp;
+        if (exp.size() < 2) exp.insert(exp.begin(), '0');
         scientific += (e < 0 ? "e-" : "e+") + exp;
         std::string fixed;
         if (e >= n - 1) {

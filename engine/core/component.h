@@ -60,13 +60,19 @@ public:
     virtual void OnDestroy() {}
     virtual void OnApplicationQuit() {}
 
-    // Physics notifications, sent to every component of the collider's object.
+    // Physics notifications, sent to every component of the collider's object. The default
+    // stay handlers note that the component does not hear stays, so the contact pass leaves
+    // it out from then on (an override never calls them).
     virtual void OnTriggerEnter(physics::Collider&) {}
-    virtual void OnTriggerStay(physics::Collider&) {}
+    virtual void OnTriggerStay(physics::Collider&) { silentStays_ |= kTriggerStays; }
     virtual void OnTriggerExit(physics::Collider&) {}
     virtual void OnCollisionEnter(const physics::Collision&) {}
-    virtual void OnCollisionStay(const physics::Collision&) {}
+    virtual void OnCollisionStay(const physics::Collision&) { silentStays_ |= kCollisionStays; }
     virtual void OnCollisionExit(const physics::Collision&) {}
+    // False once a default stay handler of that kind (trigger or collision) has run.
+    bool HearsContactStay(bool trigger) const {
+        return (silentStays_ & (trigger ? kTriggerStays : kCollisionStays)) == 0;
+    }
 
     // Whether this component takes part in the per-frame updates (false for pure data).
     virtual bool WantsUpdates() const { return true; }
@@ -87,6 +93,8 @@ private:
     bool destroyed_ = false;
     bool inBatch_ = false;  // created inside an open creation batch, not yet awoken
     int updateSlot_ = -1;   // index in the world's update list, -1 when not listed
+    static constexpr unsigned char kTriggerStays = 1, kCollisionStays = 2;
+    unsigned char silentStays_ = 0;
 };
 
 // Base class of game behaviours (the name the game code derives from).

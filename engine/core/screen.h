@@ -3,8 +3,13 @@
 #pragma once
 
 #include "engine/core/world.h"
+#include "engine/math/math.h"
 
 namespace engine {
+
+// What the screen shows where nothing is drawn yet (the window before its first frame, a frame
+// without a camera): the loading screen's blue, so the first frames are never black.
+inline constexpr Color kBlankScreenColor{0.184f, 0.498f, 0.784f, 1.0f};
 
 class Screen final : public WorldService {
 public:

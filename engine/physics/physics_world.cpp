@@ -80,6 +80,15 @@ void PhysicsWorld::RemoveCollider(Collider* c) {
     c->proxy_ = -1;
     c->world_ = nullptr;
     std::uint64_t id = c->InstanceId();
+    if (dispatching_) {
+        // The stays still to go out name their pairs by place: mark, and drop after the pass.
+        for (Pair& p : pairs_)
+            if ((p.a == id || p.b == id) && !p.removed) {
+                p.removed = true;
+                ++removedPairs_;
+            }
+        return;
+    }
     std::erase_if(pairs_, [id](const Pair& p) { return p.a == id || p.b == id; });
 }
 
@@ -134,6 +143,7 @@ void PhysicsWorld::Sync() {
 }
 
 void PhysicsWorld::Refresh(Proxy& p) {
+    ++p.moves;
     p.box = p.collider->WorldBox();
     p.bounds = BoundsOf(p.box);
     p.aligned = WorldAligned(p.box);
@@ -370,35 +380,67 @@ void PhysicsWorld::Place(HingeJoint& j) {
 // ---------------------------------------------------------------------------------------
 // Contacts
 
-void PhysicsWorld::UpdateContacts() {
-    ENGINE_ASSERT(!dispatching_, "UpdateContacts called from a contact event");
-    Sync();
+bool PhysicsWorld::Touching(std::size_t i, std::size_t j) const {
+    const Proxy* p = &proxies_[i];
+    const Proxy* q = &proxies_[j];
+    // The pair is tested as the full pass would: from the collider that starts it, the lower
+    // slot when both do.
+    bool startsP = p->trigger || p->body.Get(), startsQ = q->trigger || q->body.Get();
+    if (startsQ && (!startsP || j < i)) std::swap(p, q);
+    return p->aligned && q->aligned ? BoundsOverlap(p->bounds, q->bounds) : BoxesOverlap(p->box, q->box);
+}
+
+void PhysicsWorld::FindPairs() {
     found_.clear();
+    // A change of the set of bodies changes which colliders start pairs: test everything.
+    const bool all = contactBodyGeneration_ != bodyGeneration_;
+    contactBodyGeneration_ = bodyGeneration_;
+    moved_.assign(proxies_.size(), 0);
     for (std::size_t i = 0; i < proxies_.size(); ++i) {
-        const Proxy& p = proxies_[i];
+        Proxy& p = proxies_[i];
         if (!p.collider) continue;
+        moved_[i] = all || p.moves != p.movesSeen;
+        p.movesSeen = p.moves;
+    }
+    // Pairs of two colliders whose boxes stayed put still overlap.
+    for (const Pair& pair : pairs_)
+        if (!moved_[static_cast<std::size_t>(pair.pa)] && !moved_[static_cast<std::size_t>(pair.pb)])
+            found_.push_back(Found{pair.a, pair.b, pair.pa, pair.pb, pair.trigger});
+    // Every overlap of a collider that moved.
+    const auto kept = static_cast<std::ptrdiff_t>(found_.size());
+    for (std::size_t i = 0; i < proxies_.size(); ++i) {
+        if (!moved_[i]) continue;
+        const Proxy& p = proxies_[i];
         Rigidbody* pb = p.body.Get();
-        // Pairs start from triggers and from solid colliders of bodies.
-        if (!p.trigger && !pb) continue;
+        const bool pStarts = p.trigger || pb;
         broad_.Query(p.bounds.min(), p.bounds.max(), [&](int jd) {
             auto j = static_cast<std::size_t>(jd);
             if (j == i) return;
+            // A pair of two colliders that moved is taken from the lower slot only.
+            if (moved_[j] && j < i) return;
             const Proxy& q = proxies_[j];
             Rigidbody* qb = q.body.Get();
-            // A pair both of whose colliders start pairs is taken from the lower slot only.
-            if ((q.trigger || qb) && j < i) return;
+            // Pairs start from triggers and from solid colliders of bodies.
+            if (!pStarts && !q.trigger && !qb) return;
             if (&q.collider->gameObject() == &p.collider->gameObject()) return;
             if (pb && pb == qb) return;
-            if (!(p.aligned && q.aligned ? BoundsOverlap(p.bounds, q.bounds) : BoxesOverlap(p.box, q.box)))
-                return;
+            if (!Touching(i, j)) return;
             bool trigger = p.trigger || q.trigger;
             int pi = static_cast<int>(i);
             found_.push_back(p.id < q.id ? Found{p.id, q.id, pi, jd, trigger}
                                          : Found{q.id, p.id, jd, pi, trigger});
         });
     }
-    std::sort(found_.begin(), found_.end(),
-              [](const Found& x, const Found& y) { return x.a < y.a || (x.a == y.a && x.b < y.b); });
+    // The kept pairs come in order already.
+    auto order = [](const Found& x, const Found& y) { return x.a < y.a || (x.a == y.a && x.b < y.b); };
+    std::sort(found_.begin() + kept, found_.end(), order);
+    std::inplace_merge(found_.begin(), found_.begin() + kept, found_.end(), order);
+}
+
+void PhysicsWorld::UpdateContacts() {
+    ENGINE_ASSERT(!dispatching_, "UpdateContacts called from a contact event");
+    Sync();
+    FindPairs();
 
     // Merge the pairs of the last pass with this pass's overlaps (both sorted).
     nextPairs_.clear();
@@ -417,14 +459,14 @@ void PhysicsWorld::UpdateContacts() {
             const Found& f = found_[fi++];
             Collider* ca = proxies_[static_cast<std::size_t>(f.pa)].collider;
             Collider* cb = proxies_[static_cast<std::size_t>(f.pb)].collider;
-            Pair np{f.a,      f.b, Ref<Collider>(ca), Ref<Collider>(cb), ca->registration_, cb->registration_,
-                    f.trigger};
+            Pair np{f.a,  f.b,  Ref<Collider>(ca), Ref<Collider>(cb), ca->registration_, cb->registration_,
+                    f.pa, f.pb, f.trigger};
             events_.push_back(Event{Phase::Enter, f.trigger, np.ca, np.cb, np.ra, np.rb});
             nextPairs_.push_back(std::move(np));
         } else {
             Pair& old = pairs_[oi++];
             ++fi;
-            events_.push_back(Event{Phase::Stay, old.trigger, old.ca, old.cb, old.ra, old.rb});
+            events_.push_back(Event{Phase::Stay, old.trigger, {}, {}, 0, 0, nextPairs_.size()});
             nextPairs_.push_back(std::move(old));
         }
     }
@@ -437,26 +479,53 @@ bool PhysicsWorld::StillThere(const Collider* c, std::uint32_t registration) {
     return c && c->world_ && c->proxy_ >= 0 && c->registration_ == registration;
 }
 
+bool PhysicsWorld::HearsStay(const GameObject& go, bool trigger) {
+    for (const auto& c : go.Components())
+        if (c->HasAwoken() && c->HearsContactStay(trigger)) return true;
+    return false;
+}
+
 void PhysicsWorld::Dispatch() {
     dispatching_ = true;
     for (const Event& e : events_) {
+        if (e.phase == Phase::Stay) {
+            const Pair& p = pairs_[e.pair];
+            if (p.removed) continue;
+            Collider* a = p.ca.Get();
+            Collider* b = p.cb.Get();
+            if (!StillThere(a, p.ra) || !StillThere(b, p.rb)) continue;
+            if (HearsStay(a->gameObject(), p.trigger)) {
+                // The pair's handles stay in pairs_ until the pass ends, whatever the handlers do.
+                Send(Phase::Stay, p.trigger, *a, *b);
+                a = p.ca.Get();
+                b = p.cb.Get();
+                if (p.removed || !StillThere(a, p.ra) || !StillThere(b, p.rb)) continue;
+            }
+            if (HearsStay(b->gameObject(), p.trigger)) Send(Phase::Stay, p.trigger, *b, *a);
+            continue;
+        }
         // A handler may have disabled or destroyed either collider meanwhile.
         if (!StillThere(e.a.Get(), e.ra) || !StillThere(e.b.Get(), e.rb)) continue;
-        Send(e, *e.a, *e.b);
+        Send(e.phase, e.trigger, *e.a, *e.b);
         if (!StillThere(e.a.Get(), e.ra) || !StillThere(e.b.Get(), e.rb)) continue;
-        Send(e, *e.b, *e.a);
+        Send(e.phase, e.trigger, *e.b, *e.a);
     }
     events_.clear();
     dispatching_ = false;
+    if (removedPairs_ > 0) {
+        std::erase_if(pairs_, [](const Pair& p) { return p.removed; });
+        removedPairs_ = 0;
+    }
 }
 
-void PhysicsWorld::Send(const Event& e, Collider& self, Collider& other) {
+void PhysicsWorld::Send(Phase phase, bool trigger, Collider& self, Collider& other) {
     receivers_.clear();
+    const bool stay = phase == Phase::Stay;
     for (const auto& c : self.gameObject().Components())
-        if (c->HasAwoken()) receivers_.emplace_back(c.get());
+        if (c->HasAwoken() && (!stay || c->HearsContactStay(trigger))) receivers_.emplace_back(c.get());
     Ref<Collider> otherRef(&other);
     Collision collision;
-    if (!e.trigger) {
+    if (!trigger) {
         collision.collider = otherRef;
         collision.rigidbody = other.attachedRigidbody();
     }
@@ -465,15 +534,15 @@ void PhysicsWorld::Send(const Event& e, Collider& self, Collider& other) {
         &Component::OnTriggerEnter, &Component::OnTriggerStay, &Component::OnTriggerExit};
     static constexpr void (Component::*kCollision[])(const Collision&) = {
         &Component::OnCollisionEnter, &Component::OnCollisionStay, &Component::OnCollisionExit};
-    auto phase = static_cast<std::size_t>(e.phase);
+    auto index = static_cast<std::size_t>(phase);
     for (const Ref<Component>& r : receivers_) {
         Component* c = r.Get();
         if (!c) continue;
         if (!otherRef) break;
-        if (e.trigger) {
-            (c->*kTrigger[phase])(other);
+        if (trigger) {
+            (c->*kTrigger[index])(other);
         } else {
-            (c->*kCollision[phase])(collision);
+            (c->*kCollision[index])(collision);
         }
     }
 }

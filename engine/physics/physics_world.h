@@ -28,7 +28,8 @@ namespace engine::physics::detail {
 // A collider that stops taking part (disabled, deactivated, destroyed, made a trigger or not)
 // loses its pairs at once with no exit; when it comes back every overlap is new, so a
 // re-enabled trigger hears enter for every collider already inside it. An event whose
-// collider left in this way during the same pass is not sent.
+// collider left in this way during the same pass is not sent. Stays go only to components
+// that hear them (Component::HearsContactStay).
 class PhysicsWorld final : public WorldService {
 public:
     explicit PhysicsWorld(World& world) : world_(world) {}
@@ -67,7 +68,7 @@ public:
                    std::vector<Ref<Collider>>& results, int mask, QueryTriggerInteraction q);
 
     // Pairs in contact now (triggers and collisions).
-    std::size_t ContactCount() const { return pairs_.size(); }
+    std::size_t ContactCount() const { return pairs_.size() - removedPairs_; }
 
     Vec3 gravity{0.0f, -9.81f, 0.0f};
     bool queriesHitTriggers = false;
@@ -81,6 +82,8 @@ private:
         std::uint64_t id = 0;  // the collider's instance id
         std::uint64_t version = 0;
         std::uint32_t bodyGeneration = 0;
+        std::uint32_t moves = 1;      // counts changes of its world box (and its arrival)
+        std::uint32_t movesSeen = 0;  // `moves` at the last contact pass
         bool trigger = false;
         bool aligned = false;  // its axes are the world axes
     };
@@ -96,18 +99,23 @@ private:
         std::uint64_t a = 0, b = 0;  // instance ids, a < b
         Ref<Collider> ca, cb;
         std::uint32_t ra = 0, rb = 0;  // registrations when the pair was found
+        int pa = -1, pb = -1;          // their slots
         bool trigger = false;
+        bool removed = false;  // a collider left while the pass's events went out
     };
     struct Found {
         std::uint64_t a, b;
         int pa, pb;
         bool trigger;
     };
+    // Enter and exit hold their colliders; a stay names its pair in pairs_ instead, so the
+    // frequent stays cost nothing until someone hears them.
     struct Event {
         Phase phase;
         bool trigger;
         Ref<Collider> a, b;
         std::uint32_t ra, rb;
+        std::size_t pair = 0;
     };
 
     void Sync();
@@ -125,8 +133,14 @@ private:
     // Takes the joint's connected anchor from where its anchor is now.
     void Record(HingeJoint& j);
     void Place(HingeJoint& j);
+    // Fills found_ with this pass's overlapping pairs, testing again only pairs with a collider
+    // whose box changed.
+    void FindPairs();
+    // Whether the pair of slots i and j overlaps, tested from the side that starts pairs.
+    bool Touching(std::size_t i, std::size_t j) const;
     void Dispatch();
-    void Send(const Event& e, Collider& self, Collider& other);
+    void Send(Phase phase, bool trigger, Collider& self, Collider& other);
+    static bool HearsStay(const GameObject& go, bool trigger);
     static bool StillThere(const Collider* c, std::uint32_t registration);
 
     World& world_;
@@ -137,6 +151,7 @@ private:
     std::uint64_t seenChange_ = ~0ull;
     std::uint32_t bodyGeneration_ = 1;  // counts changes of the set of bodies
     std::uint32_t seenBodyGeneration_ = 0;
+    std::uint32_t contactBodyGeneration_ = 0;  // bodyGeneration_ at the last contact pass
     int jointPass_ = 0;
 
     std::vector<Candidate> candidates_;
@@ -145,6 +160,8 @@ private:
     std::vector<Found> found_;
     std::vector<Event> events_;
     std::vector<Ref<Component>> receivers_;
+    std::vector<std::uint8_t> moved_;
+    std::size_t removedPairs_ = 0;
     bool dispatching_ = false;
 };
 

@@ -3,9 +3,11 @@
 #include <SDL2/SDL.h>
 
 #include <cstdlib>
+#include <thread>
 
 #include "engine/core/input.h"
 #include "engine/core/screen.h"
+#include "engine/render/camera_fit.h"
 #include "engine/render/gl/image_file.h"
 #include "engine/render/gl/renderer.h"
 
@@ -95,6 +97,17 @@ bool DesktopSdlHost::HasDisplay() {
 bool DesktopSdlHost::Open(const HostOptions& options, std::string& error) {
     if (options.offscreen) setenv("SDL_VIDEODRIVER", "offscreen", 1);
     glOpened = true;
+    // The atlases are read while SDL opens the window and loads the GL driver.
+    auto renderer = std::make_unique<render::gl::Renderer>();
+    std::string atlasError;
+    bool atlasesReady = false;
+    std::thread atlases([&] { atlasesReady = renderer->PrepareAtlases(atlasError); });
+    struct Join {
+        std::thread& t;
+        ~Join() {
+            if (t.joinable()) t.join();
+        }
+    } join{atlases};
     // A touch is the pointer by itself; SDL must not also turn it into mouse events (or the
     // mouse into touches), or one finger would press twice.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
@@ -109,16 +122,26 @@ bool DesktopSdlHost::Open(const HostOptions& options, std::string& error) {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
-    Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    // A window opens hidden and shows once its first picture is there.
+    Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN;
     if (options.offscreen) flags = SDL_WINDOW_OPENGL;
-    impl_->window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                     options.width, options.height, flags);
+    // 4x multisampling where the driver offers it; without, the same window with none.
+    for (int samples : {4, 0}) {
+        SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, samples > 0 ? 1 : 0);
+        SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, samples);
+        impl_->window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED,
+                                         SDL_WINDOWPOS_CENTERED, options.width, options.height, flags);
+        if (!impl_->window) break;
+        impl_->context = SDL_GL_CreateContext(impl_->window);
+        if (impl_->context) break;
+        SDL_DestroyWindow(impl_->window);
+        impl_->window = nullptr;
+    }
     if (!impl_->window) {
         error = std::string("SDL could not open a window: ") + SDL_GetError();
         Close();
         return false;
     }
-    impl_->context = SDL_GL_CreateContext(impl_->window);
     if (!impl_->context) {
         error = std::string("no OpenGL ES 3.0 context: ") + SDL_GetError();
         Close();
@@ -126,10 +149,23 @@ bool DesktopSdlHost::Open(const HostOptions& options, std::string& error) {
     }
     SDL_GL_MakeCurrent(impl_->window, impl_->context);
     if (!options.offscreen) SDL_GL_SetSwapInterval(1);
-    renderer_ = std::make_unique<render::gl::Renderer>();
+    atlases.join();
+    if (!atlasesReady) {
+        error = atlasError;
+        Close();
+        return false;
+    }
+    renderer_ = std::move(renderer);
     if (!renderer_->Init(&LoadGl, error)) {
         Close();
         return false;
+    }
+    // The window is painted in the colour of the first screen as it shows up (both buffers),
+    // never black while the game starts.
+    if (!options.offscreen) SDL_ShowWindow(impl_->window);
+    for (int buffer = 0; buffer < 2; ++buffer) {
+        renderer_->FillWith(options.startColor);
+        SDL_GL_SwapWindow(impl_->window);
     }
     return true;
 }
@@ -152,11 +188,10 @@ Int2 DesktopSdlHost::DrawableSize() const {
 }
 
 void DesktopSdlHost::UpdateScreenSize(World& world) {
-    (void)world;
     Int2 d = DrawableSize();
     int ww = 0, wh = 0;
     SDL_GetWindowSize(impl_->window, &ww, &wh);
-    Screen::SetSize(d.x, d.y, ww > 0 ? static_cast<float>(d.x) / ww : 1.0f);
+    render::ApplyScreenSize(world, d.x, d.y, ww > 0 ? static_cast<float>(d.x) / ww : 1.0f);
 }
 
 Vec2 DesktopSdlHost::ToPixels(float windowX, float windowY) const {

@@ -2,8 +2,10 @@
 // feeds input and the screen size into the world, draws each frame and shows it.
 #pragma once
 
+#include <functional>
 #include <string>
 
+#include "engine/core/screen.h"
 #include "engine/core/world.h"
 #include "engine/math/math.h"
 
@@ -13,7 +15,8 @@ struct HostOptions {
     std::string title = "Lumbrook";
     int width = 540;  // window size in points (portrait by default)
     int height = 960;
-    bool offscreen = false;  // no window: SDL's offscreen driver with EGL (screenshots, tests)
+    bool offscreen = false;                // no window: SDL's offscreen driver with EGL (screenshots, tests)
+    Color startColor = kBlankScreenColor;  // what the window shows before the first frame
 };
 
 class Host {
@@ -33,6 +36,7 @@ public:
 // Runs frames until the player or the game quits, keeping to Time::TargetFrameRate when one
 // is set; the game hears the quit (World::Quit) before this returns. In the browser it returns
 // at once and the page runs a frame on each animation frame: host and world must outlive main.
-void RunLoop(Host& host, World& world);
+// `afterPresent`, when given, runs after each frame is shown.
+void RunLoop(Host& host, World& world, const std::function<void()>& afterPresent = {});
 
 }  // namespace engine::platform

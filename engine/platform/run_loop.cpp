@@ -18,6 +18,7 @@ namespace {
 struct Loop {
     Host* host;
     World* world;
+    std::function<void()> afterPresent;
 };
 
 void Frame(void* arg) {
@@ -25,24 +26,27 @@ void Frame(void* arg) {
     loop->host->PumpEvents(*loop->world);
     loop->world->Step();
     loop->host->Present(*loop->world);
+    if (loop->afterPresent) loop->afterPresent();
 }
 }  // namespace
 
-void RunLoop(Host& host, World& world) {
+void RunLoop(Host& host, World& world, const std::function<void()>& afterPresent) {
     static Loop loop;
-    loop = {&host, &world};
+    loop = {&host, &world, afterPresent};
     // Not simulating an endless loop: main returns and the page's frames go on.
     emscripten_set_main_loop_arg(&Frame, &loop, 0, 0);
 }
 
 #else
 
-void RunLoop(Host& host, World& world) {
+void RunLoop(Host& host, World& world, const std::function<void()>& afterPresent) {
     double next = world.RealNow();
     while (host.PumpEvents(world)) {
         world.Step();
         if (world.QuitRequested()) break;
         host.Present(world);
+        if (afterPresent) afterPresent();
+        if (world.QuitRequested()) break;
         int fps = world.GetTime().targetFrameRate;
         if (fps > 0) {
             // Sleep off what is left of this frame's share of a second.

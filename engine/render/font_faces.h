@@ -68,6 +68,10 @@ enum class Icon : std::uint8_t {
     NoAds,
     Hourglass,
     Moves,
+    EmojiHappy,
+    EmojiJoyful,
+    EmojiSad,
+    EmojiUpset,
     Bug,
     Minus,
     Pointer,
@@ -99,6 +103,10 @@ inline constexpr char32_t kIconCodepoints[static_cast<int>(Icon::Count)] = {
     0xE14B,  // NoAds
     0xE88B,  // Hourglass
     0xE913,  // Moves (a tapping finger)
+    0xE813,  // EmojiHappy
+    0xE815,  // EmojiJoyful
+    0xE811,  // EmojiSad
+    0xE814,  // EmojiUpset
     0xE868,  // Bug
     0xE15B,  // Minus
     0xE569,  // Pointer (an arrow, pointing up and right)

@@ -3,6 +3,7 @@
 // the level's number and the moves left on the right. Each element slides in from its edge.
 #include "ui/views/gameplay_view.h"
 
+#include "scenes/views/booster_buttons.h"
 #include "scenes/views/view_object.h"
 #include "scenes/views/views.h"
 #include "ui/elements/heart_holder.h"
@@ -120,10 +121,15 @@ void BuildGameplayView(engine::Transform& canvas) {
     view->timeHolder = time;
     view->timeHolderRectTransform = engine::ui::GetRect(time->gameObject());
 
+    // The booster buttons along the foot of the screen; the frozen timer settles over the timer.
+    engine::GameObject* boosterRow =
+        kit::Node(root, "BoosterRow", {kit::kBottom, {0, 36}, {880, 210}, {0.5f, 0}});
+    BuildBoosterButtons(boosterRow->transform(), root, &time->transform());
+
     engine::ui::Label* movesText = nullptr;
     auto* moves = BuildCounter<ui::MoveCountHolder>(
         root, "MoveCountHolder", kit::Icon::Moves,
-        {kit::kTopRight, {-kit::kMargin, kRowTwo - kPlateHeight - kit::kGap}, {200, kPlateHeight}, {1, 1}},
+        {kit::kTopRight, {-kit::kMargin, kRowTwo - kPlateHeight - kit::kGap}, {240, kPlateHeight}, {1, 1}},
         movesText);
     moves->moveCountText = movesText;
     movesText->gameObject().SetName("MoveCountText");

@@ -8,6 +8,9 @@ namespace scenes::views {
 
 void BuildLoadingView(engine::Transform& canvas);
 void BuildGameplayView(engine::Transform& canvas);
+// After the HUD: the coin shower flies to its coin display.
+void BuildLevelCompleteView(engine::Transform& canvas);
+void BuildLevelFailView(engine::Transform& canvas);
 // The debug overlay, options panel and software cursor.
 void BuildDebugTools(engine::Transform& canvas);
 

@@ -13,8 +13,10 @@
 #include "engine/prefs/data_folder.h"
 #include "engine/prefs/preferences.h"
 #include "managers/game_manager.h"
+#include "managers/ui_manager.h"
 #include "scenes/build_table.h"
 #include "support/temp_dir.h"
+#include "ui/views/level_complete_view.h"
 
 namespace {
 
@@ -54,7 +56,13 @@ TEST(Launch, TheFirstRunReachesLevelOneAndAWinStartsTheNextRunAtLevelTwo) {
         world.RunFor(3.0);
         ASSERT_EQ(world.ActiveScene().buildIndex, 2);
         tandrel::managers::GameManager::Instance()->CompleteLevel();
-        world.RunFor(1.5);
+        world.RunFor(3.0);
+        // The win screen's continue: the coins fly home, then level 2 loads.
+        auto* screen = tandrel::managers::UIManager::Instance()->GetView<tandrel::ui::LevelCompleteView>(
+            tandrel::enums::ViewType::LevelComplete);
+        ASSERT_NE(screen, nullptr);
+        screen->continueButton.Get()->onClick.Invoke();
+        world.RunFor(4.0);
         EXPECT_EQ(world.ActiveScene().buildIndex, 3);
         EXPECT_EQ(engine::PlayerPrefs::GetInt("current_level_number"), 2);
         EXPECT_EQ(engine::PlayerPrefs::GetInt("fake_level_number"), 2);

@@ -1,90 +1,26 @@
 // Levels played from the first touch to the end through the runner itself: a level file and a
 // play script on disk, the scripted pointer, real physics and tweens, and the trace it prints.
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
-#include <filesystem>
-#include <fstream>
 #include <nlohmann/json.hpp>
-#include <sstream>
 #include <string>
 #include <vector>
 
-#include "app/runner.h"
+#include "support/runner_run.h"
 
 namespace {
 
 using nlohmann::json;
-
-class TempFolder {
-public:
-    TempFolder() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "lumbrook-play-XXXXXX").string();
-        path_ = mkdtemp(pattern.data());
-    }
-    ~TempFolder() {
-        std::error_code ec;
-        std::filesystem::remove_all(path_, ec);
-    }
-    std::string Write(const std::string& name, const std::string& text) const {
-        std::string path = (path_ / name).string();
-        std::ofstream(path) << text;
-        return path;
-    }
-    std::string Path(const std::string& name) const { return (path_ / name).string(); }
-
-private:
-    std::filesystem::path path_;
-};
-
-// One headless run: its trace events and its closing summary.
-struct PlayRun {
-    int status = -1;
-    std::vector<json> events;
-    json summary;
-    std::string text;
-
-    std::vector<json> Of(const std::string& event) const {
-        std::vector<json> out;
-        for (const json& e : events)
-            if (e.value("event", "") == event) out.push_back(e);
-        return out;
-    }
-    int Count(const std::string& event, const std::string& bus) const {
-        int n = 0;
-        for (const json& e : Of(event))
-            if (e.value("bus", "") == bus) ++n;
-        return n;
-    }
-};
+using testing_support::PlayRun;
+using testing_support::ScratchDir;
 
 PlayRun Play(const std::string& level, const std::string& script, std::vector<std::string> extra = {}) {
-    TempFolder folder;
+    ScratchDir folder;
     std::vector<std::string> args = {"--level-file", folder.Write("level.json", level),
                                      "--script",     folder.Write("script.txt", script),
-                                     "--data-dir",   folder.Path("data"),
-                                     "--trace"};
+                                     "--data-dir",   folder.Path("data")};
     args.insert(args.end(), extra.begin(), extra.end());
-    std::string error;
-    auto options = app::ParseRunnerArgs(args, error);
-    PlayRun run;
-    if (!options) {
-        ADD_FAILURE() << error;
-        return run;
-    }
-    std::ostringstream out, err;
-    run.status = app::RunHeadless(*options, out, err);
-    run.text = out.str() + err.str();
-    std::istringstream lines(out.str());
-    for (std::string line; std::getline(lines, line);) {
-        json j = json::parse(line, nullptr, false);
-        if (j.is_discarded()) continue;
-        if (j.contains("event"))
-            run.events.push_back(j);
-        else
-            run.summary = j;
-    }
-    return run;
+    return testing_support::RunRunner(args);
 }
 
 // A 3 x 3 board with one blue gate over the whole top edge.
@@ -254,7 +190,7 @@ TEST(Play, SideGatesSendTheBusAlongTheRoad) {
 }
 
 TEST(Play, LevelOptionPlaysTheLevelsScene) {
-    TempFolder folder;
+    ScratchDir folder;
     std::string error;
     auto options =
         app::ParseRunnerArgs({"--level", "1", "--frames", "3", "--data-dir", folder.Path("data")}, error);
@@ -275,7 +211,7 @@ TEST(Play, LevelOptionPlaysTheLevelsScene) {
 }
 
 TEST(Play, BadScriptsAndLevelFilesAreRefused) {
-    TempFolder folder;
+    ScratchDir folder;
     struct Case {
         std::string file;
         std::string text;
@@ -300,6 +236,80 @@ TEST(Play, BadScriptsAndLevelFilesAreRefused) {
     std::string error;
     EXPECT_FALSE(app::ParseRunnerArgs({"--level", "0"}, error));
     EXPECT_EQ(error, "--level: not a level identifier (1 or more): 0");
+}
+
+}  // namespace
+
+namespace {
+
+// The time of the last such event, or -1.
+double TimeOf(const PlayRun& run, const std::string& event, const std::string& key = "",
+              const std::string& value = "") {
+    double at = -1;
+    for (const json& e : run.events)
+        if (e.value("event", "") == event && (key.empty() || e.value(key, "") == value)) at = e["time"];
+    return at;
+}
+
+TEST(Play, AWinOpensTheCompleteScreenAndContinueGrantsTheRewardOnce) {
+    // The one bus is worth 5 coins; the screen counts them up, continue sends them to the wallet
+    // when the first coin lands, and a second press takes nothing more.
+    PlayRun run = Play(kOneBus,
+                       "drag 1 0 1 2\n"
+                       "wait-for view_opened LevelComplete 10\n"
+                       "wait 1.5\n"
+                       "expect text:YouEarnedPanelCoinText 5\n"
+                       "expect coins 0\n"
+                       "press ContinueButton\n"
+                       "wait 0.1\n"
+                       "expect coins 0\n"
+                       "wait-for reward_added 5\n"
+                       "expect coins 5\n"
+                       "wait-for view_closed LevelComplete 5\n");
+    ASSERT_EQ(run.status, 0) << run.text;
+    EXPECT_EQ(run.summary["result"], "won") << run.text;
+    EXPECT_EQ(run.summary["coins"], 5) << run.text;
+    EXPECT_EQ(run.Of("reward_added").size(), 1u);
+    // Played by itself, the next level is this one again: it loads as the screen closes.
+    const double closed = TimeOf(run, "view_closed", "view", "LevelComplete");
+    EXPECT_GT(closed, TimeOf(run, "reward_added") + 1.0) << run.text;
+    EXPECT_EQ(TimeOf(run, "scene_loaded", "name", "Level file"), closed) << run.text;
+}
+
+TEST(Play, EachLossShowsItsReasonAndRetryPlaysTheLevelAgain) {
+    struct Case {
+        const char* level;
+        const char* script;
+        const char* text;
+    };
+    const Case cases[] = {
+        // A countdown of 2 s run out.
+        {R"({"board": {"columns": 3, "rows": 3}, "slots": 1,
+            "buses": [{"cells": [[1, 0]], "color": "Blue", "direction": "Down"}],
+            "gates": [{"side": "Up", "from": 0, "to": 2, "color": "Blue"}],
+            "queues": [{"colors": ["Blue"]}], "countdown": 2})",
+         "tap 0 2\n", "Out of time!"},
+        // The one slot taken by the blue bus while the front group waits for red.
+        {R"({"board": {"columns": 3, "rows": 3}, "slots": 1,
+            "buses": [{"cells": [[0, 2]], "color": "Blue", "direction": "Down"},
+                      {"cells": [[2, 0]], "color": "Red", "direction": "Down"}],
+            "gates": [{"side": "Up", "from": 0, "to": 0, "color": "Blue"},
+                      {"side": "Up", "from": 2, "to": 2, "color": "Red"}],
+            "queues": [{"colors": ["Red", "Blue"]}]})",
+         "tap 0 2\n", "No space left!"},
+    };
+    for (const Case& c : cases) {
+        std::string script = std::string(c.script) +
+                             "wait-for view_opened LevelFail 10\nwait 2\nexpect text:LevelFailText " +
+                             c.text + "\npress RetryButton\nwait-for view_closed LevelFail 2\n";
+        PlayRun run = Play(c.level, script);
+        EXPECT_EQ(run.status, 0) << c.text << "\n" << run.text;
+        EXPECT_EQ(run.summary["result"], "lost") << run.text;
+        EXPECT_EQ(TimeOf(run, "scene_loaded", "name", "Level file"),
+                  TimeOf(run, "view_closed", "view", "LevelFail"))
+            << "retry loads the same level\n"
+            << run.text;
+    }
 }
 
 }  // namespace

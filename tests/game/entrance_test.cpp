@@ -29,6 +29,26 @@ int StepUntilSentOut(LevelWorld& w, Bus& bus, int limit = 30) {
     return -1;
 }
 
+TEST(Entrance, ABusDrivingOutFreesOnlyTheCellsStillItsOwn) {
+    LevelWorld w;
+    ASSERT_TRUE(w.Load(R"({"board": {"columns": 3, "rows": 3}, "slots": 2,
+        "buses": [{"cells": [[1, 2]], "color": "Blue", "direction": "Down"},
+                  {"cells": [[1, 0]], "color": "Blue", "direction": "Down"}],
+        "gates": [{"side": "Up", "from": 0, "to": 2, "color": "Blue"}],
+        "queues": [{"colors": ["Blue", "Blue"]}]})"));
+    Bus* leaving = w.Bus(0);
+    Bus* follower = w.Bus(1);
+    w.Play("tap 1 2");
+    ASSERT_GE(StepUntilSentOut(w, *leaving), 0);
+    // The bus behind moves into the cell the leaving one still lists, before it is off the board.
+    auto* cell = w.Grid()->GetGridByIndex({1, 2});
+    ASSERT_EQ(cell->BasePlacable(), leaving);
+    cell->FillGrid(follower, {0, 0});
+    w.Step(60);
+    EXPECT_TRUE(leaving->occupiedGrids.empty());
+    EXPECT_EQ(cell->BasePlacable(), follower);
+}
+
 TEST(Entrance, ExitTimeline) {
     LevelWorld w;
     ASSERT_TRUE(w.Load(OneBusLevel(1, 2)));

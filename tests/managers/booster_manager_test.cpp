@@ -4,8 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <functional>
 #include <limits>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -18,6 +20,9 @@
 #include "managers/game_manager.h"
 #include "managers/input_manager.h"
 #include "managers/level_manager.h"
+#include "managers/shuffle_booster_button.h"
+#include "managers/time_booster_button.h"
+#include "managers/vacuum_booster_button.h"
 #include "scenes/booster_assets.h"
 #include "scenes/boot_scene.h"
 #include "scenes/build_table.h"
@@ -59,14 +64,16 @@ public:
     void ButtonUpdate() override { ++updates; }
     void MoveCloneIcon() override { ++flights; }
 };
-using PlainButton = ButtonProbe<BoosterButton>;
+using VacuumButton = ButtonProbe<VacuumBoosterButton>;
 using HammerButton = ButtonProbe<HammerBoosterButton>;
+using TimeButton = ButtonProbe<TimeBoosterButton>;
+using ShuffleButton = ButtonProbe<ShuffleBoosterButton>;
 
 struct Buttons {
-    PlainButton* vacuum = nullptr;
+    VacuumButton* vacuum = nullptr;
     HammerButton* hammer = nullptr;
-    PlainButton* time = nullptr;
-    PlainButton* shuffle = nullptr;
+    TimeButton* time = nullptr;
+    ShuffleButton* shuffle = nullptr;
 };
 
 // The long-lived managers, a game canvas with the introduction pop-up, and the level scene at
@@ -78,7 +85,10 @@ struct Level {
     int bought = 0;
     std::vector<engine::Connection> connections;
 
-    explicit Level(int32_t current = 1, int32_t fake = 1, const std::map<std::string, int32_t>& stored = {}) {
+    // `authored` changes the level's booster manager before it starts.
+    using Authoring = std::function<void(BoosterManager&)>;
+    explicit Level(int32_t current = 1, int32_t fake = 1, const std::map<std::string, int32_t>& stored = {},
+                   const Authoring& authored = {}) {
         w.world().SetBuildTable(scenes::BuildTable());
         PlayerPrefs::SetInt("current_level_number", current);
         PlayerPrefs::SetInt("fake_level_number", fake);
@@ -86,7 +96,7 @@ struct Level {
         engine::Instantiate(scenes::LongLivedManagersTemplate());
         BuildCanvas();
         w.Step();
-        LoadLevel();
+        LoadLevel(authored);
     }
     void BuildCanvas() {
         engine::CreationBatch batch;
@@ -97,9 +107,10 @@ struct Level {
         root->AddComponent<UIManager>();
     }
     // Loads the level scene and runs the frame in which its manager starts.
-    void LoadLevel() {
+    void LoadLevel(const Authoring& authored = {}) {
         LevelManager::Instance()->LoadCurrentLevel();
         w.Step();
+        if (authored && manager()) authored(*manager());
         w.Step();
         BoosterManager* m = manager();
         ASSERT_NE(m, nullptr);
@@ -108,13 +119,30 @@ struct Level {
         connections.push_back(m->OnBoosterBought.Connect([this] { ++bought; }));
     }
     BoosterManager* manager() { return BoosterManager::Instance(); }
+    // Plays on, closing each introduction pop-up half a second after it opened as a player
+    // would, until none has come for a few seconds; the records shown, in order.
+    std::vector<const data::BoosterUnlockData*> IntroduceAll() {
+        const std::size_t before = popUp->openings.size();
+        double quiet = 0.0;
+        while (quiet < 3.0) {
+            w.Step();
+            quiet += kFrame;
+            if (!popUp->IsOpen()) continue;
+            quiet = 0.0;
+            if (engine::Time::CurrentTime() - popUp->openings.back().time >= 0.5) popUp->Close();
+        }
+        std::vector<const data::BoosterUnlockData*> shown;
+        for (std::size_t i = before; i < popUp->openings.size(); ++i)
+            shown.push_back(popUp->openings[i].record);
+        return shown;
+    }
     // Four probe buttons, registered with the manager as the buttons do after a scene load.
     Buttons AttachButtons() {
         Buttons b;
-        b.vacuum = w.Add<PlainButton>("VacuumBoosterButton");
+        b.vacuum = w.Add<VacuumButton>("VacuumBoosterButton");
         b.hammer = w.Add<HammerButton>("HammerBoosterButton");
-        b.time = w.Add<PlainButton>("TimeBoosterButton");
-        b.shuffle = w.Add<PlainButton>("ShuffleBoosterButton");
+        b.time = w.Add<TimeButton>("TimeBoosterButton");
+        b.shuffle = w.Add<ShuffleButton>("ShuffleBoosterButton");
         manager()->vacuumBoosterButton = b.vacuum;
         manager()->hammerBoosterButton = b.hammer;
         manager()->timeBoosterButton = b.time;
@@ -194,27 +222,34 @@ TEST(BoosterManager, ANewPlayerOnTheFirstLevelHasThreeOfEachAndNothingUnlockedOr
     }
 }
 
-TEST(BoosterManager, TheListPositionUnlocksAndOnePopUpShowsTheLastNewlyUnlockedBooster) {
+TEST(BoosterManager, TheListPositionUnlocksAndEachNewBoosterIsIntroducedInTurn) {
+    constexpr auto V = BoosterObjectEnum::Vacuum;
+    constexpr auto H = BoosterObjectEnum::Hammer;
+    constexpr auto T = BoosterObjectEnum::Time;
+    constexpr auto S = BoosterObjectEnum::Shuffle;
     struct Case {
         int32_t current;
         int32_t fake;
         int introducedBefore;  // the first n boosters' pop-ups were shown in an earlier scene
         int unlocked;
-        BoosterObjectEnum shown;  // None: no pop-up
+        std::vector<BoosterObjectEnum> shown;
     };
     const Case cases[] = {
-        {2, 2, 0, 0, BoosterObjectEnum::None},
-        {3, 3, 0, 1, BoosterObjectEnum::Vacuum},
+        {1, 1, 0, 0, {}},
+        {2, 2, 0, 0, {}},
+        {3, 3, 0, 1, {V}},
         // The displayed number plays no part (past the list's 30 levels the two part ways).
-        {3, 40, 0, 1, BoosterObjectEnum::Vacuum},
-        {2, 35, 0, 0, BoosterObjectEnum::None},
-        {4, 4, 1, 1, BoosterObjectEnum::None},
-        {5, 5, 1, 2, BoosterObjectEnum::Hammer},
-        {8, 8, 0, 3, BoosterObjectEnum::Time},
-        // A new player jumping to the ninth position: all four at once, one pop-up, the last.
-        {9, 9, 0, 4, BoosterObjectEnum::Shuffle},
-        {9, 9, 2, 4, BoosterObjectEnum::Shuffle},
-        {12, 12, 4, 4, BoosterObjectEnum::None},
+        {3, 40, 0, 1, {V}},
+        {2, 35, 0, 0, {}},
+        {4, 4, 1, 1, {}},
+        {5, 5, 1, 2, {H}},
+        {6, 6, 1, 2, {H}},
+        {7, 7, 2, 3, {T}},
+        {8, 8, 0, 3, {V, H, T}},
+        // A new player jumping to the ninth position: all four, one after the other.
+        {9, 9, 0, 4, {V, H, T, S}},
+        {9, 9, 2, 4, {T, S}},
+        {12, 12, 4, 4, {}},
     };
     for (const Case& c : cases) {
         const std::string what = "position " + std::to_string(c.current) + ", displayed " +
@@ -228,28 +263,97 @@ TEST(BoosterManager, TheListPositionUnlocksAndOnePopUpShowsTheLastNewlyUnlockedB
         std::vector<bool> expected(4, false);
         for (int i = 0; i < c.unlocked; ++i) expected[i] = true;
         EXPECT_EQ(l.Unlocked(), expected) << what;
-        // Stored at once, before the pop-up's wait.
+        // Nothing is stored before its pop-up has shown.
+        for (int i = c.introducedBefore; i < 4; ++i)
+            EXPECT_FALSE(PlayerPrefs::HasKey(BoosterManager::kBoosters[i].introduceKey))
+                << what << ", booster " << i;
+
+        const auto shown = l.IntroduceAll();
+        std::vector<const data::BoosterUnlockData*> records;
+        for (BoosterObjectEnum b : c.shown) records.push_back(Record(b));
+        EXPECT_EQ(shown, records) << what;
+        if (!c.shown.empty()) {
+            EXPECT_NEAR(l.popUp->openings[0].time, started + 0.1, kFrame + 1e-6) << what;
+        }
         for (int i = 0; i < 4; ++i)
             EXPECT_EQ(PlayerPrefs::GetInt(BoosterManager::kBoosters[i].introduceKey), i < c.unlocked ? 1 : 0)
                 << what << ", booster " << i;
+    }
+}
 
-        l.w.RunFor(1.0);
-        if (c.shown == BoosterObjectEnum::None) {
-            EXPECT_TRUE(l.popUp->openings.empty()) << what;
-            continue;
+TEST(BoosterManager, EachFlagIsStoredWhenItsPopUpShowsAndTheNextWaitsForTheClose) {
+    Level l(5, 5);
+    l.w.RunFor(0.05);
+    EXPECT_FALSE(PlayerPrefs::HasKey("VacuumIntroducePopUpShown"));
+    l.w.RunFor(0.1);
+    ASSERT_EQ(l.popUp->openings.size(), 1u);
+    EXPECT_EQ(PlayerPrefs::GetInt("VacuumIntroducePopUpShown"), 1);
+    EXPECT_FALSE(PlayerPrefs::HasKey("HammerIntroducePopUpShown"));
+    // The player reads it for a while: the next one waits.
+    l.w.RunFor(5.0);
+    EXPECT_EQ(l.popUp->openings.size(), 1u);
+    l.popUp->Close();
+    const double closed = engine::Time::CurrentTime();
+    l.w.RunFor(BoosterManager::kNextIntroductionDelay + 0.5);
+    ASSERT_EQ(l.popUp->openings.size(), 2u);
+    EXPECT_EQ(l.popUp->openings[1].record, Record(BoosterObjectEnum::Hammer));
+    EXPECT_GE(l.popUp->openings[1].time, closed + BoosterManager::kNextIntroductionDelay);
+    EXPECT_EQ(PlayerPrefs::GetInt("HammerIntroducePopUpShown"), 1);
+}
+
+TEST(BoosterManager, APopUpThatNeverShowedIsShownAtTheNextLoad) {
+    struct Case {
+        const char* what;
+        bool withView;
+    };
+    for (const Case& c : {Case{"the scene goes before the pop-up", true}, Case{"no pop-up view", false}}) {
+        Level l(3, 3);
+        if (!c.withView) {
+            engine::Destroy(&l.popUp->gameObject());
+            l.w.RunFor(1.0);
+            EXPECT_TRUE(l.w.log().Contains(engine::LogLevel::Error, "View not found: BoosterUnlock"))
+                << c.what;
+        } else {
+            l.w.RunFor(0.05);
         }
-        ASSERT_EQ(l.popUp->openings.size(), 1u) << what;
-        EXPECT_EQ(l.popUp->openings[0].record, Record(c.shown)) << what;
-        EXPECT_NEAR(l.popUp->openings[0].time, started + 0.1, kFrame + 1e-6) << what;
-        EXPECT_TRUE(l.popUp->IsOpen()) << what;
+        EXPECT_FALSE(PlayerPrefs::HasKey("VacuumIntroducePopUpShown")) << c.what;
+        if (!c.withView) continue;
+        l.LoadLevel();
+        EXPECT_EQ(l.IntroduceAll(), std::vector{Record(BoosterObjectEnum::Vacuum)}) << c.what;
+        EXPECT_EQ(PlayerPrefs::GetInt("VacuumIntroducePopUpShown"), 1) << c.what;
+    }
+}
+
+TEST(BoosterManager, ABoosterWithoutDescriptionOrPictureIsSkippedWithALogLine) {
+    using data::BoosterUnlockData;
+    struct Case {
+        const char* what;
+        std::vector<BoosterUnlockData> records;
+    };
+    const engine::ui::Sprite picture{.name = "booster_vacuum"};
+    const Case cases[] = {
+        {"no record", {}},
+        {"empty record", {BoosterUnlockData(BoosterObjectEnum::Vacuum, "", {})}},
+        {"no picture", {BoosterUnlockData(BoosterObjectEnum::Vacuum, "Pull!", {})}},
+        {"no description", {BoosterUnlockData(BoosterObjectEnum::Vacuum, "", picture)}},
+    };
+    for (const Case& c : cases) {
+        auto records = c.records;
+        records.push_back(*Record(BoosterObjectEnum::Hammer));
+        const auto asset = std::make_shared<const data::BoosterUnlockDataSO>(records);
+        Level l(5, 5, {}, [&asset](BoosterManager& m) { m.boosterUnlockDataSO = asset; });
+        const auto shown = l.IntroduceAll();
+        ASSERT_EQ(shown.size(), 1u) << c.what;
+        EXPECT_EQ(shown[0]->BoosterEnum(), BoosterObjectEnum::Hammer) << c.what;
+        EXPECT_TRUE(l.w.log().Contains(engine::LogLevel::Error, "vacuum_booster")) << c.what;
+        EXPECT_FALSE(PlayerPrefs::HasKey("VacuumIntroducePopUpShown")) << c.what;
+        EXPECT_EQ(PlayerPrefs::GetInt("HammerIntroducePopUpShown"), 1) << c.what;
     }
 }
 
 TEST(BoosterManager, TheNextLevelSceneHasItsOwnManagerAndIntroducesNothingAgain) {
     Level l(3, 3);
-    l.w.RunFor(1.0);
-    ASSERT_EQ(l.popUp->openings.size(), 1u);
-    l.popUp->Close();
+    ASSERT_EQ(l.IntroduceAll().size(), 1u);
     BoosterManager* first = l.manager();
 
     l.LoadLevel();
@@ -263,8 +367,9 @@ TEST(BoosterManager, TheNextLevelSceneHasItsOwnManagerAndIntroducesNothingAgain)
 TEST(BoosterManager, ThePopUpFlagSpansTheOpeningAndNeverOutlivesTheRun) {
     {
         Level l(3, 3);
+        l.w.RunFor(0.05);
         EXPECT_TRUE(BoosterManager::IsBoosterUnlockPopUpOpen());
-        l.w.RunFor(0.55);
+        l.w.RunFor(0.5);
         EXPECT_TRUE(BoosterManager::IsBoosterUnlockPopUpOpen());
         l.w.RunFor(0.1);
         EXPECT_FALSE(BoosterManager::IsBoosterUnlockPopUpOpen()) << "cleared 0.5 s after the opening";
@@ -276,10 +381,8 @@ TEST(BoosterManager, ThePopUpFlagSpansTheOpeningAndNeverOutlivesTheRun) {
         EXPECT_TRUE(l.popUp->openings.empty());
     }
     EXPECT_FALSE(BoosterManager::IsBoosterUnlockPopUpOpen());
-    Level next(5, 5);
-    next.w.RunFor(1.0);
-    ASSERT_EQ(next.popUp->openings.size(), 1u);
-    EXPECT_EQ(next.popUp->openings[0].record, Record(BoosterObjectEnum::Hammer));
+    Level next(3, 3);
+    EXPECT_EQ(next.IntroduceAll(), std::vector{Record(BoosterObjectEnum::Vacuum)});
 }
 
 TEST(BoosterManager, TheFirstUseIsFreeThenEachPaidUseTakesOneAndIsReported) {
@@ -568,7 +671,7 @@ TEST(BoosterManager, StocksAndFlagsOutliveARestartOfTheGame) {
         l.manager()->ShuffleBoosterUsed(false);
         l.manager()->ShuffleBoosterUsed(false);  // 1
         l.manager()->AddBoosters(2);
-        l.w.RunFor(1.0);
+        EXPECT_EQ(l.IntroduceAll().size(), 4u);
         l.w.Relaunch();
 
         l.w.world().SetBuildTable(scenes::BuildTable());

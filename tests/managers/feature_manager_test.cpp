@@ -209,6 +209,8 @@ TEST(FeatureManager, LevelScenesShareTheRunsListAndANewRunStartsFromTheAuthoredO
     };
     FeatureManager* first = load();
     ASSERT_NE(first, nullptr);
+    // By id: the first manager is gone by the next load, and its address may be reused.
+    const std::uint64_t firstId = first->InstanceId();
     ASSERT_EQ(first->featureUnlockDataSO, scenes::FeatureUnlockDataAsset());
     FeatureUnlockData* shown = first->GetNextFeatureUnlockData();
     ASSERT_NE(shown, nullptr);
@@ -217,7 +219,7 @@ TEST(FeatureManager, LevelScenesShareTheRunsListAndANewRunStartsFromTheAuthoredO
 
     FeatureManager* second = load();
     ASSERT_NE(second, nullptr);
-    EXPECT_NE(second, first);
+    EXPECT_NE(second->InstanceId(), firstId);
     ASSERT_NE(second->GetNextFeatureUnlockData(), nullptr);
     EXPECT_NE(second->GetNextFeatureUnlockData()->name, firstName)
         << "the next scene goes on from the same list";

@@ -66,10 +66,13 @@ TEST(TutorialManager, EachLeavingBusFreesTheFirstBusStillHeld) {
         EXPECT_EQ(Movable(w), s.movable) << "after bus " << s.leaving;
         EXPECT_EQ(tutorial->tutorialPhase, s.phase) << "after bus " << s.leaving;
     }
-    // The last target gone: the hand shrinks away in 0.2 s and goes, the label shrinks.
+    // The last target gone: the hand and the text's banner shrink away in 0.2 s and go, the
+    // label shrinks.
     engine::GameObject* hand = tutorial->handUI.Get();
+    engine::GameObject& banner = tutorial->tutorialText->transform().parent()->gameObject();
     w.Step(13);
     EXPECT_FALSE(hand->activeSelf());
+    EXPECT_FALSE(banner.activeSelf());
     EXPECT_NEAR(tutorial->tutorialText->transform().localScale().x, 0.0f, 1e-4f);
 }
 

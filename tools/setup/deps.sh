@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the game and its tests need, when any is missing.
-# Usage: tools/setup/deps.sh [build|web|test]   (web: what the browser build needs besides)
+# Usage: tools/setup/deps.sh [build|web|test|bench]   (web: what the browser build needs besides)
 set -euo pipefail
 
 packages=(build-essential cmake pkg-config libglm-dev nlohmann-json3-dev libsdl2-dev libstb-dev
@@ -14,9 +14,15 @@ fi
 if [[ "$mode" == "test" ]]; then
   # Chromium for the browser tests (Playwright drives it; npm installs Playwright's library).
   packages+=(libgtest-dev libgmock-dev libbenchmark-dev clang-format chromium)
+  # The fuzz targets: clang with libFuzzer and its sanitizer runtimes.
+  packages+=(clang libclang-rt-14-dev)
 fi
 # npm comes with some builds of nodejs; Debian's own nodejs has it apart.
 if [[ "$mode" == "test" ]] && ! command -v npm >/dev/null; then packages+=(npm); fi
+# The benchmarks also start the game in a virtual display and tabulate with python.
+if [[ "$mode" == "bench" ]]; then
+  packages+=(libbenchmark-dev xvfb xauth python3)
+fi
 
 missing=()
 for p in "${packages[@]}"; do

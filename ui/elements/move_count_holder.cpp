@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/core/trace.h"
 #include "managers/level_manager.h"
 #include "managers/move_manager.h"
 #include "managers/remote_config_service.h"
@@ -31,7 +32,11 @@ void MoveCountHolder::OnMoveCountDecreased() {
     ShowCount();
     PlayPunchScaleAnimation();
     managers::MoveManager* moves = managers::MoveManager::Instance();
-    if (moves && moves->remainingMoveCount <= 5) PlayRedColorAnimation();
+    if (moves && moves->remainingMoveCount <= 5) {
+        PlayRedColorAnimation();
+        engine::Trace::Emit("red_flash",
+                            {{"holder", "MoveCountHolder"}, {"value", moves->remainingMoveCount}});
+    }
 }
 
 }  // namespace tandrel::ui

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "engine/core/trace.h"
 #include "managers/level_manager.h"
 #include "managers/remote_config_service.h"
 #include "managers/time_manager.h"
@@ -40,7 +41,10 @@ void TimeHolder::OnCountDownUpdated() {
     const float countdown = Countdown();
     if (engine::ui::Label* label = timeText.Get()) label->SetText(FormatTime(countdown));
     PlayPunchScaleAnimation();
-    if (countdown < 11.0f || countdown == 30.0f || countdown == 20.0f) PlayRedColorAnimation();
+    if (countdown < 11.0f || countdown == 30.0f || countdown == 20.0f) {
+        PlayRedColorAnimation();
+        engine::Trace::Emit("red_flash", {{"holder", "TimeHolder"}, {"value", static_cast<int>(countdown)}});
+    }
 }
 
 }  // namespace tandrel::ui

@@ -5,6 +5,7 @@
 
 #include <cmath>
 
+#include "engine/audio/audio_source.h"
 #include "engine/core/log.h"
 
 namespace engine::audio {
@@ -26,6 +27,13 @@ std::unique_ptr<OpenAlBackend> OpenAlBackend::Create() {
     b->device_ = device;
     b->context_ = context;
     return b;
+}
+
+bool UseDeviceAudio(World& world) {
+    auto backend = OpenAlBackend::Create();
+    if (!backend) return false;
+    world.Service<AudioSystem>().SetBackend(std::move(backend));
+    return true;
 }
 
 OpenAlBackend::~OpenAlBackend() {

@@ -1,13 +1,14 @@
-// OpenAlBackend: plays the sources' voices on the sound device through OpenAL (desktop
-// build only; engine/platform compiles this folder and links OpenAL). Clips without samples
-// play silently for their length. Create() returns none when no device opens, so the host
-// can keep the null backend.
+// OpenAlBackend: plays the sources' voices on the sound device through OpenAL (the desktop
+// and browser hosts link it as engine_audio_device). Clips without samples play silently for
+// their length. Create() returns none when no device opens, so the host can keep the null
+// backend.
 #pragma once
 
 #include <memory>
 #include <unordered_map>
 
 #include "engine/audio/audio_backend.h"
+#include "engine/core/world.h"
 
 namespace engine::audio {
 
@@ -40,5 +41,10 @@ private:
     std::unordered_map<VoiceId, Voice> voices_;
     VoiceId next_ = 1;
 };
+
+// Gives the world's audio system the device backend; without a device the world keeps the
+// null backend and plays silently (Create logs the one line that says why). True when sound
+// goes to a device.
+bool UseDeviceAudio(World& world);
 
 }  // namespace engine::audio

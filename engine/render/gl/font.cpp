@@ -10,6 +10,7 @@
 #include "engine/core/file_read.h"
 #include "engine/core/log.h"
 #include "engine/render/font_check.h"
+#include "engine/render/gl/atlas_file.h"
 #include "engine/render/gl/sprites.h"
 
 namespace engine::render::gl {
@@ -19,6 +20,14 @@ namespace {
 constexpr float kBakeHeight = 40.0f;  // pixels per em in the atlas
 constexpr int kPadding = 5;           // pixels of distance field around each glyph
 constexpr int kAtlasSize = 1024;
+// What the bake does, for the key of a baked atlas: the build passes a digest of this file.
+#ifdef LUMBROOK_ATLAS_RECIPE
+constexpr std::string_view kAtlasRecipe = LUMBROOK_ATLAS_RECIPE;
+#else
+constexpr std::string_view kAtlasRecipe = "font";
+#endif
+constexpr std::string_view kFontFileKind = "lumbrook font atlas";
+constexpr std::uint32_t kMaxGlyphs = 1 << 16;
 
 std::vector<char32_t> Codepoints() {
     std::vector<char32_t> cps;
@@ -69,6 +78,38 @@ std::vector<std::string> Candidates(std::span<const std::string> paths, int face
     return out;
 }
 
+// The first file a face's chain would try: its own, else its fallback face's, and so on.
+std::string FirstFile(std::span<const std::string> paths, int face) {
+    int from = face;
+    for (int hops = 0; hops <= kFontFaceCount; ++hops) {
+        std::vector<std::string> candidates = Candidates(paths, from);
+        if (!candidates.empty()) return candidates.front();
+        const int next = static_cast<int>(kFontFaces[from].fallback);
+        from = next != from ? next : (from + 1) % kFontFaceCount;
+    }
+    return {};
+}
+
+std::uint64_t RecipeKey() {
+    return ContentKey(kAtlasRecipe, kAtlasSize);
+}
+
+void WriteGlyph(AtlasWriter& w, const Glyph& g) {
+    for (float v : {g.advance, g.min.x, g.min.y, g.max.x, g.max.y, g.uv0.x, g.uv0.y, g.uv1.x, g.uv1.y})
+        w.F32(v);
+}
+
+bool ReadGlyph(AtlasReader& r, Glyph& g) {
+    for (float* v :
+         {&g.advance, &g.min.x, &g.min.y, &g.max.x, &g.max.y, &g.uv0.x, &g.uv0.y, &g.uv1.x, &g.uv1.y})
+        if (!r.F32(*v)) return false;
+    return true;
+}
+
+std::filesystem::path FontAtlasFile(std::uint64_t key) {
+    return AtlasFile("font_atlas", key);
+}
+
 }  // namespace
 
 char32_t NextCodepoint(std::string_view s, std::size_t& i) {
@@ -106,6 +147,20 @@ std::vector<std::string> FontAtlas::FindFontFiles() {
 }
 
 bool FontAtlas::Load(std::span<const std::string> paths, std::string& error) {
+    // A baked atlas of the files each face tries first is used without reading them further: a
+    // bake only ever keys files that passed the font check, so the same ones would be chosen.
+    if (!AtlasFolder().empty()) {
+        std::uint64_t key = RecipeKey();
+        bool read = true;
+        for (int f = 0; f < kFontFaceCount && read; ++f) {
+            const std::string path = FirstFile(paths, f);
+            FileReadResult file;
+            if (!path.empty()) file = ReadFileCapped(path, kMaxFontFileBytes);
+            read = !path.empty() && file;
+            if (read) key = ContentKey(file.data, key);
+        }
+        if (read && LoadBaked(key)) return true;
+    }
     // Each face opens the first sound file along its chain: its own, then its fallback's, and so
     // on. A missing file is passed over; a damaged one is logged and passed over.
     std::vector<unsigned char> data[kFontFaceCount];
@@ -203,7 +258,66 @@ bool FontAtlas::Load(std::span<const std::string> paths, std::string& error) {
         auto q = face.glyphs.find(U'?');
         face.fallback = q != face.glyphs.end() ? q->second : face_[0].fallback;
     }
+    // The key of what was baked: the file each face opened, and how.
+    std::uint64_t key = RecipeKey();
+    for (const auto& bytes : data) key = ContentKey(bytes, key);
+    SaveBaked(key);
     return true;
+}
+
+bool FontAtlas::LoadBaked(std::uint64_t key) {
+    if (AtlasFolder().empty()) return false;
+    AtlasReader r;
+    if (!r.Open(FontAtlasFile(key), kFontFileKind, key)) return false;
+    std::uint32_t w = 0, h = 0;
+    float spread = 0;
+    if (!r.U32(w) || !r.U32(h) || w != kAtlasSize || h < 1 || h > 4 * kAtlasSize || !r.F32(spread))
+        return false;
+    Face faces[kFontFaceCount];
+    for (Face& face : faces) {
+        std::uint32_t count = 0;
+        if (!r.F32(face.ascent) || !r.F32(face.descent) || !ReadGlyph(r, face.fallback) || !r.U32(count) ||
+            count > kMaxGlyphs)
+            return false;
+        for (std::uint32_t i = 0; i < count; ++i) {
+            std::uint32_t cp = 0;
+            Glyph g{};
+            if (!r.U32(cp) || !ReadGlyph(r, g)) return false;
+            face.glyphs[cp] = g;
+        }
+    }
+    std::vector<std::uint8_t> pixels(static_cast<std::size_t>(w) * h);
+    if (!r.Raw(pixels.data(), pixels.size()) || !r.AtEnd()) return false;
+    std::move(std::begin(faces), std::end(faces), std::begin(face_));
+    pixels_ = std::move(pixels);
+    width_ = static_cast<int>(w);
+    height_ = static_cast<int>(h);
+    spreadEm_ = spread;
+    return true;
+}
+
+void FontAtlas::SaveBaked(std::uint64_t key) const {
+    if (AtlasFolder().empty()) return;
+    AtlasWriter w(kFontFileKind, key);
+    w.U32(static_cast<std::uint32_t>(width_));
+    w.U32(static_cast<std::uint32_t>(height_));
+    w.F32(spreadEm_);
+    for (const Face& face : face_) {
+        w.F32(face.ascent);
+        w.F32(face.descent);
+        WriteGlyph(w, face.fallback);
+        // In code point order, so the same fonts always give the same file.
+        std::vector<std::pair<char32_t, Glyph>> glyphs(face.glyphs.begin(), face.glyphs.end());
+        std::sort(glyphs.begin(), glyphs.end(),
+                  [](const auto& a, const auto& b) { return a.first < b.first; });
+        w.U32(static_cast<std::uint32_t>(glyphs.size()));
+        for (const auto& [cp, g] : glyphs) {
+            w.U32(static_cast<std::uint32_t>(cp));
+            WriteGlyph(w, g);
+        }
+    }
+    w.Raw(pixels_.data(), pixels_.size());
+    w.Save(FontAtlasFile(key));
 }
 
 const Glyph& FontAtlas::Find(char32_t codepoint, FontFace face) const {

@@ -26,10 +26,11 @@ struct Glyph {
 class FontAtlas {
 public:
     // Loads the faces from `paths` (in FontFace order) and bakes their glyphs. An empty path
-    // bakes that face from its fallback's file; the regular face must be there. On failure
-    // returns false with a reason.
+    // bakes that face from its fallback's file; the regular face must be there. When the atlas
+    // folder holds an atlas baked from the same files, it is read instead (and when not, the new
+    // bake is written there). On failure returns false with a reason.
     bool Load(std::span<const std::string> paths, std::string& error);
-    bool IsLoaded() const { return !pixels_.empty(); }
+    bool IsLoaded() const { return width_ > 0; }
 
     // The glyph of a code point: the face's own, else its fallback face's, else a question mark.
     const Glyph& Find(char32_t codepoint, FontFace face) const;
@@ -42,6 +43,8 @@ public:
     int width() const { return width_; }
     int height() const { return height_; }
     const std::vector<std::uint8_t>& pixels() const { return pixels_; }
+    // Frees the pixels once they are on the GPU; the glyphs stay.
+    void ReleasePixels() { std::vector<std::uint8_t>().swap(pixels_); }
     // How far, in em units, the distance field reaches past a glyph's edge.
     float Spread() const { return spreadEm_; }
 
@@ -55,6 +58,10 @@ private:
         Glyph fallback{};
         float ascent = 0.8f, descent = -0.2f;
     };
+    // The baked atlas with this key from the atlas folder, when there is a sound one.
+    bool LoadBaked(std::uint64_t key);
+    void SaveBaked(std::uint64_t key) const;
+
     Face face_[kFontFaceCount];
     std::vector<std::uint8_t> pixels_;
     int width_ = 0, height_ = 0;

@@ -31,7 +31,7 @@ std::uint8_t ToByte(float v) {
 
 void FrameData::Clear() {
     hasCamera = false;
-    clearColor = Color(0.1f, 0.1f, 0.12f, 1);
+    clearColor = kBlankScreenColor;
     for (int k = 0; k < kMeshKindCount; ++k) {
         opaque[k].clear();
         transparent[k].clear();
@@ -186,6 +186,87 @@ void FrameBuilder::AddLines(const RenderRegistry& reg, FrameData& out) {
         std::uint8_t c[4] = {ToByte(l.color.r), ToByte(l.color.g), ToByte(l.color.b), ToByte(l.color.a)};
         out.lines.push_back({{l.from.x, l.from.y, l.from.z}, {uv.x, uv.y}, {c[0], c[1], c[2], c[3]}, 0.0f});
         out.lines.push_back({{l.to.x, l.to.y, l.to.z}, {uv.x, uv.y}, {c[0], c[1], c[2], c[3]}, 0.0f});
+    }
+}
+
+namespace {
+
+QuadMode ModeOf(const std::vector<QuadVertex>& quads, std::size_t q) {
+    return static_cast<QuadMode>(std::clamp(static_cast<int>(quads[q * 4].mode), 0, 2));
+}
+
+}  // namespace
+
+void QuadRuns(const std::vector<QuadVertex>& quads, std::vector<QuadBatch>& batches) {
+    batches.clear();
+    std::size_t count = quads.size() / 4;
+    for (std::size_t begin = 0; begin < count;) {
+        QuadMode mode = ModeOf(quads, begin);
+        std::size_t end = begin + 1;
+        while (end < count && ModeOf(quads, end) == mode) ++end;
+        batches.push_back({mode, begin, end - begin});
+        begin = end;
+    }
+}
+
+void QuadBatcher::Batch(const std::vector<QuadVertex>& quads, std::vector<QuadVertex>& out,
+                        std::vector<QuadBatch>& batches) {
+    const std::size_t count = quads.size() / 4;
+    boxes_.resize(count);
+    batchOf_.resize(count);
+    open_.clear();
+    auto overlap = [](const Box& a, const Box& b) {
+        return a.x0 < b.x1 && b.x0 < a.x1 && a.y0 < b.y1 && b.y0 < a.y1;
+    };
+    for (std::size_t q = 0; q < count; ++q) {
+        const QuadVertex* v = &quads[q * 4];
+        Box b{v[0].position[0], v[0].position[1], v[0].position[0], v[0].position[1]};
+        for (int i = 1; i < 4; ++i) {
+            b.x0 = std::min(b.x0, v[i].position[0]);
+            b.y0 = std::min(b.y0, v[i].position[1]);
+            b.x1 = std::max(b.x1, v[i].position[0]);
+            b.y1 = std::max(b.y1, v[i].position[1]);
+        }
+        boxes_[q] = b;
+        const QuadMode mode = ModeOf(quads, q);
+        // The last batch holding a quad this one overlaps: it must be drawn in or after it.
+        int after = -1;
+        for (int k = static_cast<int>(open_.size()) - 1; k >= 0 && after < 0; --k) {
+            if (!overlap(open_[static_cast<std::size_t>(k)].box, b)) continue;
+            for (std::size_t p = 0; p < q; ++p)
+                if (batchOf_[p] == k && overlap(boxes_[p], b)) {
+                    after = k;
+                    break;
+                }
+        }
+        int into = -1;
+        for (std::size_t k = static_cast<std::size_t>(std::max(after, 0)); k < open_.size(); ++k)
+            if (open_[k].mode == mode) {
+                into = static_cast<int>(k);
+                break;
+            }
+        if (into < 0) {
+            into = static_cast<int>(open_.size());
+            open_.push_back({mode, b, 0});
+        }
+        Open& o = open_[static_cast<std::size_t>(into)];
+        o.box = {std::min(o.box.x0, b.x0), std::min(o.box.y0, b.y0), std::max(o.box.x1, b.x1),
+                 std::max(o.box.y1, b.y1)};
+        ++o.count;
+        batchOf_[q] = into;
+    }
+    batches.clear();
+    next_.resize(open_.size());
+    std::size_t first = 0;
+    for (std::size_t k = 0; k < open_.size(); ++k) {
+        batches.push_back({open_[k].mode, first, open_[k].count});
+        next_[k] = first;
+        first += open_[k].count;
+    }
+    out.resize(quads.size());
+    for (std::size_t q = 0; q < count; ++q) {
+        std::size_t at = next_[static_cast<std::size_t>(batchOf_[q])]++;
+        std::copy_n(&quads[q * 4], 4, &out[at * 4]);
     }
 }
 

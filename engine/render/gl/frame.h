@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/core/screen.h"
 #include "engine/core/world.h"
 #include "engine/render/gl/font.h"
 #include "engine/render/gl/meshes.h"
@@ -50,7 +51,7 @@ enum class QuadMode { Sprite = 0, Text = 1, OutlinedText = 2 };
 
 struct FrameData {
     int width = 0, height = 0;
-    Color clearColor{0.1f, 0.1f, 0.12f, 1};
+    Color clearColor = kBlankScreenColor;  // a frame without a camera
     bool hasCamera = false;
     Mat4 viewProjection{1.0f};
     Vec3 cameraPosition{0};
@@ -65,6 +66,39 @@ struct FrameData {
 
     void Clear();
 };
+
+// A run of quads of one mode, drawn with one call.
+struct QuadBatch {
+    QuadMode mode;
+    std::size_t first, count;  // in quads
+};
+
+// Groups quads drawn in 2D (the UI) into few batches of one mode. A quad moves ahead of
+// earlier quads of other modes only when it overlaps none of them on screen, so every pixel
+// still sees its quads in their order and the picture is the same. `out` gets the quads in
+// batch order.
+class QuadBatcher {
+public:
+    void Batch(const std::vector<QuadVertex>& quads, std::vector<QuadVertex>& out,
+               std::vector<QuadBatch>& batches);
+
+private:
+    struct Box {
+        float x0, y0, x1, y1;
+    };
+    struct Open {
+        QuadMode mode;
+        Box box;  // around all its quads
+        std::size_t count;
+    };
+    std::vector<Box> boxes_;
+    std::vector<int> batchOf_;
+    std::vector<Open> open_;
+    std::vector<std::size_t> next_;
+};
+
+// The runs of consecutive quads of one mode, in order (quads with depth, drawn as they come).
+void QuadRuns(const std::vector<QuadVertex>& quads, std::vector<QuadBatch>& batches);
 
 class FrameBuilder {
 public:

@@ -82,19 +82,25 @@ Renderer::~Renderer() {
     Release();
 }
 
-bool Renderer::Init(LoaderFunction loader, std::string& error) {
-    const char* missing = nullptr;
-    if (!Load(loader, &missing)) {
-        error = std::string("the GL function ") + (missing ? missing : "?") + " is missing";
-        return false;
-    }
+bool Renderer::PrepareAtlases(std::string& error) {
     const std::vector<std::string> fonts = FontAtlas::FindFontFiles();
     for (std::size_t f = 0; f < fonts.size(); ++f)
         if (fonts[f].empty())
             Log::Warning(std::string("renderer: the font ") + kFontFaces[f].file + " is missing (install " +
                          kFontFaces[f].package + "); its text is drawn with another face");
     if (!font_.Load(fonts, error)) return false;
-    sprites_.Build();
+    sprites_.BuildOrLoad();
+    atlasesReady_ = true;
+    return true;
+}
+
+bool Renderer::Init(LoaderFunction loader, std::string& error) {
+    const char* missing = nullptr;
+    if (!Load(loader, &missing)) {
+        error = std::string("the GL function ") + (missing ? missing : "?") + " is missing";
+        return false;
+    }
+    if (!atlasesReady_ && !PrepareAtlases(error)) return false;
     builder_ = std::make_unique<FrameBuilder>(font_, sprites_);
     if (!BuildPrograms(error)) return false;
     BuildMeshes();
@@ -226,6 +232,9 @@ void Renderer::BuildTextures() {
     TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    // The GPU holds them now.
+    sprites_.ReleasePixels();
+    font_.ReleasePixels();
 }
 
 void Renderer::Render(World& world, int width, int height) {
@@ -233,47 +242,51 @@ void Renderer::Render(World& world, int width, int height) {
     Draw(frame_);
 }
 
-void Renderer::DrawMeshes(const std::array<std::vector<MeshInstance>, kMeshKindCount>& lists, bool flat) {
+std::size_t Renderer::Stage(const void* data, std::size_t bytes) {
+    std::size_t at = staging_.size();
+    const auto* b = static_cast<const std::uint8_t*>(data);
+    staging_.insert(staging_.end(), b, b + bytes);
+    return at;
+}
+
+void Renderer::StageMeshes(const std::array<std::vector<MeshInstance>, kMeshKindCount>& lists,
+                           std::array<std::size_t, kMeshKindCount>& at) {
+    for (int k = 0; k < kMeshKindCount; ++k)
+        at[k] = Stage(lists[k].data(), lists[k].size() * sizeof(MeshInstance));
+}
+
+void Renderer::DrawMeshes(const std::array<std::vector<MeshInstance>, kMeshKindCount>& lists,
+                          const std::array<std::size_t, kMeshKindCount>& at, bool flat) {
     std::size_t total = 0;
     for (const auto& l : lists) total += l.size();
     if (total == 0) return;
-    BindBuffer(GL_ARRAY_BUFFER, instanceVbo_);
-    BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(total * sizeof(MeshInstance)), nullptr,
-               GL_STREAM_DRAW);
-    std::size_t at = 0;
     Uniform1f(mesh_.flat, flat ? 1.0f : 0.0f);
     for (int k = 0; k < kMeshKindCount; ++k) {
         const auto& l = lists[k];
         if (l.empty()) continue;
-        std::size_t bytes = l.size() * sizeof(MeshInstance);
-        BufferSubData(GL_ARRAY_BUFFER, static_cast<GLintptr>(at), static_cast<GLsizeiptr>(bytes), l.data());
         BindVertexArray(meshes_[k].vao);
-        SetMeshInstanceAttributes(at);
+        BindBuffer(GL_ARRAY_BUFFER, instanceVbo_);
+        SetMeshInstanceAttributes(at[k]);
         DrawElementsInstanced(GL_TRIANGLES, meshes_[k].indexCount, GL_UNSIGNED_SHORT, nullptr,
                               static_cast<GLsizei>(l.size()));
-        at += bytes;
     }
 }
 
-void Renderer::DrawQuads(const std::vector<QuadVertex>& quads, const Mat4& mvp) {
+void Renderer::DrawQuads(const std::vector<QuadVertex>& quads, const std::vector<QuadBatch>& batches,
+                         const Mat4& mvp) {
     if (quads.empty()) return;
     BindVertexArray(quadVao_);
     EnsureQuadIndices(quads.size() / 4);
     BindBuffer(GL_ARRAY_BUFFER, quadVbo_);
     BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(quads.size() * sizeof(QuadVertex)), quads.data(),
                GL_STREAM_DRAW);
-    // Runs of quads of one kind, in order, each with its own shader.
-    std::size_t count = quads.size() / 4;
-    for (std::size_t begin = 0; begin < count;) {
-        float mode = quads[begin * 4].mode;
-        std::size_t end = begin + 1;
-        while (end < count && quads[end * 4].mode == mode) ++end;
-        const Program& p = quad_[std::clamp(static_cast<int>(mode), 0, 2)];
+    // Each batch with the shader of its kind of quad.
+    for (const QuadBatch& b : batches) {
+        const Program& p = quad_[static_cast<int>(b.mode)];
         UseProgram(p.id);
         UniformMatrix4fv(p.viewProjection, 1, GL_FALSE, glm::value_ptr(mvp));
-        DrawElements(GL_TRIANGLES, static_cast<GLsizei>((end - begin) * 6), GL_UNSIGNED_INT,
-                     Offset(begin * 6 * sizeof(std::uint32_t)));
-        begin = end;
+        DrawElements(GL_TRIANGLES, static_cast<GLsizei>(b.count * 6), GL_UNSIGNED_INT,
+                     Offset(b.first * 6 * sizeof(std::uint32_t)));
     }
 }
 
@@ -286,6 +299,12 @@ void Renderer::DrawLines(const std::vector<QuadVertex>& lines, const Mat4& mvp) 
     BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(lines.size() * sizeof(QuadVertex)), lines.data(),
                GL_STREAM_DRAW);
     DrawArrays(GL_LINES, 0, static_cast<GLsizei>(lines.size()));
+}
+
+void Renderer::FillWith(const Color& c) {
+    ClearColor(c.r, c.g, c.b, 1.0f);
+    Disable(GL_SCISSOR_TEST);
+    Clear(GL_COLOR_BUFFER_BIT);
 }
 
 void Renderer::Draw(const FrameData& f) {
@@ -321,6 +340,20 @@ void Renderer::Draw(const FrameData& f) {
         Uniform3f(mesh_.ground, l.groundColor.r * ai, l.groundColor.g * ai, l.groundColor.b * ai);
         Uniform3f(mesh_.camera, f.cameraPosition.x, f.cameraPosition.y, f.cameraPosition.z);
 
+        // Every instance of the frame goes up in one upload before the first draw: writing into
+        // a buffer that queued draws still read makes software renderers wait for them.
+        staging_.clear();
+        std::array<std::size_t, kMeshKindCount> opaqueAt{}, outlinesAt{}, transparentAt{};
+        StageMeshes(f.opaque, opaqueAt);
+        StageMeshes(f.outlines, outlinesAt);
+        StageMeshes(f.transparent, transparentAt);
+        std::size_t shadowsAt = Stage(f.shadows.data(), f.shadows.size() * sizeof(ShadowInstance));
+        if (!staging_.empty()) {
+            BindBuffer(GL_ARRAY_BUFFER, instanceVbo_);
+            BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(staging_.size()), staging_.data(),
+                       GL_STREAM_DRAW);
+        }
+
         Enable(GL_DEPTH_TEST);
         DepthFunc(GL_LEQUAL);
         Enable(GL_CULL_FACE);
@@ -328,10 +361,10 @@ void Renderer::Draw(const FrameData& f) {
         FrontFace(GL_CW);
         CullFace(GL_BACK);
         Disable(GL_BLEND);
-        DrawMeshes(f.opaque, false);
+        DrawMeshes(f.opaque, opaqueAt, false);
         // Outlines: the back faces pushed outwards, in one flat colour.
         CullFace(GL_FRONT);
-        DrawMeshes(f.outlines, true);
+        DrawMeshes(f.outlines, outlinesAt, true);
         CullFace(GL_BACK);
 
         Enable(GL_BLEND);
@@ -342,25 +375,24 @@ void Renderer::Draw(const FrameData& f) {
             UseProgram(shadow_.id);
             UniformMatrix4fv(shadow_.viewProjection, 1, GL_FALSE, glm::value_ptr(f.viewProjection));
             BindBuffer(GL_ARRAY_BUFFER, instanceVbo_);
-            BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(f.shadows.size() * sizeof(ShadowInstance)),
-                       f.shadows.data(), GL_STREAM_DRAW);
             BindVertexArray(shadowVao_);
             VertexAttribPointer(1, 4, GL_FLOAT, GL_FALSE, sizeof(ShadowInstance),
-                                Offset(offsetof(ShadowInstance, centre)));
+                                Offset(shadowsAt + offsetof(ShadowInstance, centre)));
             VertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, sizeof(ShadowInstance),
-                                Offset(offsetof(ShadowInstance, radius)));
+                                Offset(shadowsAt + offsetof(ShadowInstance, radius)));
             Disable(GL_CULL_FACE);
             DrawArraysInstanced(GL_TRIANGLE_FAN, 0, 4, static_cast<GLsizei>(f.shadows.size()));
             Enable(GL_CULL_FACE);
             Disable(GL_POLYGON_OFFSET_FILL);
         }
         UseProgram(mesh_.id);
-        DrawMeshes(f.transparent, false);
+        DrawMeshes(f.transparent, transparentAt, false);
 
         Disable(GL_CULL_FACE);
         Enable(GL_POLYGON_OFFSET_FILL);
         PolygonOffset(-1.0f, -4.0f);
-        DrawQuads(f.worldQuads, f.viewProjection);
+        QuadRuns(f.worldQuads, batches_);
+        DrawQuads(f.worldQuads, batches_, f.viewProjection);
         Disable(GL_POLYGON_OFFSET_FILL);
         DrawLines(f.lines, f.viewProjection);
         DepthMask(GL_TRUE);
@@ -369,7 +401,8 @@ void Renderer::Draw(const FrameData& f) {
     Disable(GL_DEPTH_TEST);
     Disable(GL_CULL_FACE);
     Enable(GL_BLEND);
-    DrawQuads(f.uiQuads, f.uiProjection);
+    batcher_.Batch(f.uiQuads, uiBatched_, batches_);
+    DrawQuads(uiBatched_, batches_, f.uiProjection);
     BindVertexArray(0);
 }
 

@@ -20,13 +20,19 @@ public:
     Renderer(const Renderer&) = delete;
     Renderer& operator=(const Renderer&) = delete;
 
-    // Loads GL through `loader`, compiles the shaders, builds meshes, fonts and sprites.
+    // Reads (or draws) the font and sprite atlases. No GL: it may run on another thread while
+    // the window and its context open, as long as nothing else touches the renderer meanwhile.
+    bool PrepareAtlases(std::string& error);
+    // Loads GL through `loader`, compiles the shaders, builds meshes, and uploads the atlases
+    // (prepared here first when PrepareAtlases did not run).
     bool Init(LoaderFunction loader, std::string& error);
     bool IsReady() const { return ready_; }
 
     // Draws the world on the current framebuffer of width x height pixels.
     void Render(World& world, int width, int height);
     void Draw(const FrameData& frame);
+    // Fills the whole framebuffer with one colour (before the first frame).
+    void FillWith(const Color& color);
     // The framebuffer's pixels as RGBA rows from the top.
     void ReadPixels(int width, int height, std::vector<std::uint8_t>& rgba);
 
@@ -49,13 +55,20 @@ private:
     bool BuildPrograms(std::string& error);
     void BuildMeshes();
     void BuildTextures();
-    void DrawMeshes(const std::array<std::vector<MeshInstance>, kMeshKindCount>& lists, bool flat);
-    void DrawQuads(const std::vector<QuadVertex>& quads, const Mat4& mvp);
+    // Appends bytes to the frame's instance upload; returns where they start.
+    std::size_t Stage(const void* data, std::size_t bytes);
+    void StageMeshes(const std::array<std::vector<MeshInstance>, kMeshKindCount>& lists,
+                     std::array<std::size_t, kMeshKindCount>& at);
+    void DrawMeshes(const std::array<std::vector<MeshInstance>, kMeshKindCount>& lists,
+                    const std::array<std::size_t, kMeshKindCount>& at, bool flat);
+    void DrawQuads(const std::vector<QuadVertex>& quads, const std::vector<QuadBatch>& batches,
+                   const Mat4& mvp);
     void DrawLines(const std::vector<QuadVertex>& lines, const Mat4& mvp);
     void EnsureQuadIndices(std::size_t quads);
     void Release();
 
     bool ready_ = false;
+    bool atlasesReady_ = false;
     FontAtlas font_;
     SpriteAtlas sprites_;
     std::unique_ptr<FrameBuilder> builder_;
@@ -69,6 +82,10 @@ private:
     GLuint quadVao_ = 0, quadVbo_ = 0, quadIbo_ = 0;
     std::size_t quadIndexCapacity_ = 0;
     GLuint spriteTex_ = 0, fontTex_ = 0;
+    std::vector<std::uint8_t> staging_;  // this frame's instances, uploaded at once
+    QuadBatcher batcher_;
+    std::vector<QuadVertex> uiBatched_;
+    std::vector<QuadBatch> batches_;
 };
 
 }  // namespace engine::render::gl

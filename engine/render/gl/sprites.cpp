@@ -1,5 +1,7 @@
 #include "engine/render/gl/sprites.h"
 
+#include "engine/render/gl/atlas_file.h"
+
 #include <algorithm>
 #include <cmath>
 #include <functional>
@@ -292,6 +294,17 @@ std::vector<SpriteDef> Definitions() {
                          },
                          kWhite);
                  }});
+    // A garage that sends out buses: a roof over a body with a door.
+    d.push_back({"icon_spawner", 96, 96, Vec4(0), [](Canvas& c) {
+                     c.Fill(
+                         [](V p) {
+                             float roof = Convex(p, {V(8, 56), V(88, 56), V(48, 86)});
+                             float body = RoundBox(p, V(48, 34), V(34, 24), 4);
+                             float door = RoundBox(p, V(48, 26), V(18, 16), 3);
+                             return std::max(std::min(roof, body), -door);
+                         },
+                         kWhite);
+                 }});
     d.push_back({"icon_home", 96, 96, Vec4(0), [](Canvas& c) {
                      c.Fill(
                          [](V p) {
@@ -410,6 +423,68 @@ void SpriteAtlas::Build() {
         penX += def.w + 3;
         rowHeight = std::max(rowHeight, def.h);
     }
+}
+
+namespace {
+
+constexpr std::string_view kSpriteFileKind = "lumbrook sprite atlas";
+constexpr std::uint32_t kMaxSprites = 4096;
+constexpr std::uint32_t kMaxSide = 4096;
+// What the drawing does, for the key of a baked atlas: the build passes a digest of this file.
+#ifdef LUMBROOK_ATLAS_RECIPE
+constexpr std::string_view kSpriteRecipe = LUMBROOK_ATLAS_RECIPE;
+#else
+constexpr std::string_view kSpriteRecipe = "sprites";
+#endif
+
+}  // namespace
+
+void SpriteAtlas::BuildOrLoad() {
+    const std::uint64_t key = ContentKey(kSpriteRecipe, 0x5EC7u);
+    const std::filesystem::path file = AtlasFile("sprite_atlas", key);
+    if (!AtlasFolder().empty()) {
+        AtlasReader r;
+        std::uint32_t w = 0, h = 0, count = 0;
+        if (r.Open(file, kSpriteFileKind, key) && r.U32(w) && r.U32(h) && w > 0 && h > 0 && w <= kMaxSide &&
+            h <= kMaxSide && r.U32(count) && count <= kMaxSprites) {
+            std::vector<Sprite> sprites(count);
+            for (Sprite& sp : sprites) {
+                std::uint32_t sw = 0, sh = 0;
+                r.Text(sp.name, 256);
+                for (float* v : {&sp.uv0.x, &sp.uv0.y, &sp.uv1.x, &sp.uv1.y, &sp.border.x, &sp.border.y,
+                                 &sp.border.z, &sp.border.w})
+                    r.F32(*v);
+                r.U32(sw);
+                r.U32(sh);
+                sp.size = {static_cast<int>(std::min(sw, kMaxSide)),
+                           static_cast<int>(std::min(sh, kMaxSide))};
+            }
+            std::vector<std::uint8_t> pixels(static_cast<std::size_t>(w) * h * 4);
+            if (r.Raw(pixels.data(), pixels.size()) && r.AtEnd()) {
+                sprites_ = std::move(sprites);
+                pixels_ = std::move(pixels);
+                width_ = static_cast<int>(w);
+                height_ = static_cast<int>(h);
+                return;
+            }
+        }
+    }
+    Build();
+    if (AtlasFolder().empty()) return;
+    AtlasWriter w(kSpriteFileKind, key);
+    w.U32(static_cast<std::uint32_t>(width_));
+    w.U32(static_cast<std::uint32_t>(height_));
+    w.U32(static_cast<std::uint32_t>(sprites_.size()));
+    for (const Sprite& sp : sprites_) {
+        w.Text(sp.name);
+        for (float v :
+             {sp.uv0.x, sp.uv0.y, sp.uv1.x, sp.uv1.y, sp.border.x, sp.border.y, sp.border.z, sp.border.w})
+            w.F32(v);
+        w.U32(static_cast<std::uint32_t>(sp.size.x));
+        w.U32(static_cast<std::uint32_t>(sp.size.y));
+    }
+    w.Raw(pixels_.data(), pixels_.size());
+    w.Save(file);
 }
 
 const Sprite* SpriteAtlas::Find(std::string_view name) const {

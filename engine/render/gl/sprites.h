@@ -3,7 +3,7 @@
 // Names: white, rounded_rect, rounded_rect_small, rounded_rect_outline, pill, panel_shadow
 // (9-sliced); circle, circle_soft, ring, gradient_vertical; icon_coin, icon_heart (coloured);
 // icon_star, icon_close, icon_check, icon_plus, icon_play, icon_arrow, icon_settings,
-// icon_restart, icon_lock, icon_clock, icon_hammer (coloured), icon_shuffle, icon_vacuum,
+// icon_restart, icon_lock, icon_clock, icon_hammer (coloured), icon_shuffle, icon_vacuum, icon_spawner,
 // icon_home, icon_shop, icon_no_ads, icon_hand, icon_snowflake (white, for tinting);
 // face_happy, face_sad.
 #pragma once
@@ -30,6 +30,9 @@ class SpriteAtlas {
 public:
     // Draws every sprite. The pixels are RGBA with premultiplied alpha.
     void Build();
+    // The same, read from the atlas folder when it was baked by this drawing code before (and
+    // written there when not).
+    void BuildOrLoad();
 
     const Sprite* Find(std::string_view name) const;
     // An opaque white texel, for flat colour.
@@ -41,6 +44,8 @@ public:
     int width() const { return width_; }
     int height() const { return height_; }
     const std::vector<std::uint8_t>& pixels() const { return pixels_; }
+    // Frees the pixels once they are on the GPU; the sprites stay.
+    void ReleasePixels() { std::vector<std::uint8_t>().swap(pixels_); }
 
 private:
     std::vector<Sprite> sprites_;

@@ -1,82 +1,29 @@
 // What the player sees first, drawn in the game's window (offscreen): the runner started from
 // scene 0 on a fresh device, pictured at a fixed moment and compared with a reference picture
-// that was checked by eye. LUMBROOK_UPDATE_REFERENCES=1 writes the references instead. Skips
-// only when no offscreen GL context can be made at all.
+// that was checked by eye; and the HUD over a level at three screen sizes.
+// LUMBROOK_UPDATE_REFERENCES=1 writes the references instead. Skips only when no offscreen GL
+// context can be made at all.
 #include <gtest/gtest.h>
 
-#include <cstdio>
-#include <cstdlib>
-#include <filesystem>
+#include <cmath>
 #include <string>
-#include <vector>
 
-#include "engine/math/math.h"
-#include "engine/render/gl/image_file.h"
-#include "support/reference_picture.h"
+#include "support/runner_shot.h"
 #include "support/temp_dir.h"
 
 namespace {
 
-namespace fs = std::filesystem;
+using testing_support::Picture;
+using testing_support::Shot;
 
-struct Picture {
-    int width = 0, height = 0;
-    std::vector<std::uint8_t> rgba;
-    // The colour at a point given as fractions of the width and the height, from the bottom left.
-    engine::Color At(float fx, float fy) const {
-        int x = static_cast<int>(fx * (width - 1));
-        int y = height - 1 - static_cast<int>(fy * (height - 1));
-        const std::uint8_t* p = &rgba[(static_cast<std::size_t>(y) * width + x) * 4];
-        return {p[0] / 255.0f, p[1] / 255.0f, p[2] / 255.0f, 1};
-    }
-};
-
-struct Shot {
-    bool skipped = false;
-    std::string output;
-    Picture picture;
-};
-
-// Runs the game from scene 0 for `seconds` and pictures the last frame.
-Shot TakeShot(const std::string& name, const char* seconds) {
-    Shot shot;
-    const char* runner = std::getenv("LUMBROOK_RUN");
-    EXPECT_NE(runner, nullptr) << "LUMBROOK_RUN names the runner";
-    if (!runner) return shot;
-    const testing_support::ScratchDir dirScratch("first_screens_" + name);
-    const fs::path dir = dirScratch.path();
-    fs::create_directories(dir);
-    const fs::path png = dir / "shot.png";
-    const std::string command = std::string(runner) + " --data-dir " + (dir / "data").string() +
-                                " --seconds " + seconds + " --screenshot " + png.string() + " 2>&1";
-    FILE* pipe = popen(command.c_str(), "r");
-    EXPECT_NE(pipe, nullptr);
-    if (!pipe) return shot;
-    char buf[512];
-    while (std::fgets(buf, sizeof buf, pipe)) shot.output += buf;
-    const int status = pclose(pipe);
-    if (shot.output.find("no offscreen GL context") != std::string::npos) {
-        shot.skipped = true;
-        return shot;
-    }
-    EXPECT_EQ(status, 0) << shot.output;
-    std::string error;
-    EXPECT_TRUE(engine::render::gl::ReadPng(png.string(), shot.picture.width, shot.picture.height,
-                                            shot.picture.rgba, error))
-        << error << "\n"
-        << shot.output;
-    return shot;
+// Runs the game from scene 0 for `seconds` (with `extra` arguments) and pictures the last frame.
+Shot TakeShot(const std::string& name, const char* seconds, const std::string& extra = "") {
+    return testing_support::TakeRunnerShot("first_screens_" + name,
+                                           std::string("--seconds ") + seconds + " " + extra);
 }
 
-std::string ReferencePath(const std::string& name) {
-    return std::string(LUMBROOK_SOURCE_DIR) + "/tests/app/window/reference/" + name + ".png";
-}
-
-// Within a tolerance: a small mean difference and few pixels that differ a lot.
 void ExpectMatchesReference(const Picture& actual, const std::string& name) {
-    testing_support::ExpectMatchesReference(
-        actual.width, actual.height, actual.rgba, ReferencePath(name),
-        std::string(LUMBROOK_BINARY_DIR) + "/window_" + name + "_actual.png");
+    testing_support::ExpectMatchesWindowReference(actual, name);
 }
 
 bool Near(const engine::Color& a, unsigned rgb, float tolerance = 0.08f) {
@@ -109,5 +56,33 @@ TEST(FirstScreens, TheFirstLevelShowsItsBoardAndTheTutorial) {
     EXPECT_NE(shot.output.find(R"("scene":2,"sceneName":"Level 1")"), std::string::npos) << shot.output;
     ExpectMatchesReference(shot.picture, "level_1");
 }
+
+// The HUD over a level that is no tutorial (levels 4, 5, 6 in that order, the move limit on),
+// once its elements have slid in: on a small phone, a tall phone and a landscape window.
+class HudScreens : public ::testing::TestWithParam<engine::Int2> {};
+
+TEST_P(HudScreens, TheLevelShowsItsHud) {
+    const engine::Int2 size = GetParam();
+    const std::string name = "hud_" + std::to_string(size.x) + "x" + std::to_string(size.y);
+    const testing_support::ScratchDir scratch(name);
+    const std::string config =
+        scratch.Write("rc.json", R"({"levels": "4,5,6", "isMoveCountEnabled": "true"})");
+    Shot shot = TakeShot(
+        name, "4",
+        "--remote-config " + config + " --size " + std::to_string(size.x) + "x" + std::to_string(size.y));
+    if (shot.skipped) GTEST_SKIP() << "no offscreen GL context here:\n" << shot.output;
+    ASSERT_FALSE(shot.picture.rgba.empty());
+    EXPECT_EQ(shot.picture.width, size.x);
+    EXPECT_EQ(shot.picture.height, size.y);
+    EXPECT_NE(shot.output.find(R"("scene":5,"sceneName":"Level 4")"), std::string::npos) << shot.output;
+    ExpectMatchesReference(shot.picture, name);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, HudScreens,
+                         ::testing::Values(engine::Int2{540, 960}, engine::Int2{1170, 2532},
+                                           engine::Int2{1920, 1080}),
+                         [](const auto& info) {
+                             return std::to_string(info.param.x) + "x" + std::to_string(info.param.y);
+                         });
 
 }  // namespace

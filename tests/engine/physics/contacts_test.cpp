@@ -178,5 +178,48 @@ TEST_F(Contacts, CollisionsNeedARigidBodyOnOneSide) {
     EXPECT_EQ(Frame(), (Lines{"wall: part crate (body)", "crate: part wall"}));
 }
 
+TEST_F(Contacts, PairsAtRestKeepTheirStaysInOrderWhileOthersMove) {
+    BoxCollider* gate = Trigger("gate", Vec3(0.0f), Vec3(4.0f));
+    Box("a", Vec3(-1, 0, 0));
+    BoxCollider* b = Box("b", Vec3(5, 0, 0));  // no body: it only meets the trigger
+    Box("c", Vec3(1, 0, 0));
+    Listen(gate);
+    // A component that hears nothing sits beside the listener and changes nothing.
+    gate->gameObject().AddComponent<Behaviour>();
+    EXPECT_EQ(Frame(), (Lines{"gate: enter a", "gate: enter c"}));
+    EXPECT_EQ(Frame(), (Lines{"gate: stay a", "gate: stay c"}));
+    // Only b moves: the resting pairs still come in the order of their colliders.
+    b->transform().SetPosition(Vec3(0, 0, 1));
+    EXPECT_EQ(Frame(), (Lines{"gate: stay a", "gate: enter b", "gate: stay c"}));
+    EXPECT_EQ(Frame(), (Lines{"gate: stay a", "gate: stay b", "gate: stay c"}));
+    // The trigger moves away from a and c but keeps b.
+    gate->transform().SetPosition(Vec3(0, 0, 3));
+    EXPECT_EQ(Frame(), (Lines{"gate: exit a", "gate: stay b", "gate: exit c"}));
+    EXPECT_EQ(world.Service<engine::physics::detail::PhysicsWorld>().ContactCount(), 1u);
+}
+
+// Switches another collider off when it hears its first stay.
+class SwitchOffOnStay : public Behaviour {
+public:
+    Collider* target = nullptr;
+    void OnTriggerStay(Collider&) override {
+        if (target) target->SetEnabled(false);
+        target = nullptr;
+    }
+};
+
+TEST_F(Contacts, AStayHandlerThatSwitchesAColliderOffCutsItsLaterStays) {
+    BoxCollider* gate = Trigger("gate", Vec3(0.0f), Vec3(4.0f));
+    BoxCollider* a = Box("a", Vec3(-1, 0, 0));
+    BoxCollider* b = Box("b", Vec3(1, 0, 0));
+    Listen(gate);
+    a->gameObject().AddComponent<SwitchOffOnStay>()->target = b;
+    EXPECT_EQ(Frame(), (Lines{"gate: enter a", "gate: enter b"}));
+    EXPECT_EQ(Frame(), Lines{"gate: stay a"});
+    EXPECT_EQ(world.Service<engine::physics::detail::PhysicsWorld>().ContactCount(), 1u);
+    b->SetEnabled(true);
+    EXPECT_EQ(Frame(), (Lines{"gate: stay a", "gate: enter b"}));
+}
+
 }  // namespace
 }  // namespace physics_test

@@ -1,34 +1,20 @@
 // Small helpers for the preference tests: a temporary folder and whole-file read/write.
 #pragma once
 
-#include <stdlib.h>
-
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
 #include <string_view>
 
+#include "support/temp_dir.h"
+
 namespace prefs_test {
 
-class TempFolder {
+// A scratch folder of the preference tests' own.
+class TempFolder : public testing_support::ScratchDir {
 public:
-    TempFolder() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "lumbrook-prefs-XXXXXX").string();
-        path_ = mkdtemp(pattern.data());
-    }
-    ~TempFolder() {
-        std::error_code ec;
-        std::filesystem::remove_all(path_, ec);
-    }
-    TempFolder(const TempFolder&) = delete;
-    TempFolder& operator=(const TempFolder&) = delete;
-
-    const std::filesystem::path& path() const { return path_; }
-    std::filesystem::path operator/(std::string_view name) const { return path_ / name; }
-
-private:
-    std::filesystem::path path_;
+    TempFolder() : testing_support::ScratchDir("lumbrook-prefs") {}
 };
 
 inline std::string ReadFile(const std::filesystem::path& path) {

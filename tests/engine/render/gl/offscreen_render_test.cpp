@@ -115,10 +115,11 @@ TEST_F(OffscreenRender, FixtureSceneMatchesTheReference) {
     ExpectMatchesReference(p, "fixture_scene");
 }
 
-TEST_F(OffscreenRender, NoCameraClearsToDarkAndDrawsNoScene) {
+TEST_F(OffscreenRender, NoCameraClearsToTheBlankScreenColourAndDrawsNoScene) {
+    // The loading screen's blue: the first frames, before any camera, are never black.
     World world(std::make_unique<SteppedClock>());
     world.CreateGameObject("Box")->AddComponent<MeshRenderer>(MeshKind::Box);
     Picture p = Render(world);
     for (auto [x, y] : {std::pair{0, 0}, {kWidth / 2, kHeight / 2}, {kWidth - 1, kHeight - 1}})
-        EXPECT_TRUE(Near(p.At(x, y), Color(0.1f, 0.1f, 0.12f), 0.02f));
+        EXPECT_TRUE(Near(p.At(x, y), kBlankScreenColor, 0.02f));
 }

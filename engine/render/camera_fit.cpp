@@ -1,0 +1,99 @@
+#include "engine/render/camera_fit.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "engine/core/game_object.h"
+#include "engine/core/screen.h"
+#include "engine/render/camera.h"
+#include "engine/ui/ui_system.h"
+
+namespace engine::render {
+
+namespace {
+
+// The fits of one world, for the hosts' refit.
+class CameraFits final : public WorldService {
+public:
+    explicit CameraFits(World&) {}
+    std::vector<CameraFit*> fits;
+};
+
+}  // namespace
+
+void CameraFit::OnEnable() {
+    auto& list = World::Current().Service<CameraFits>().fits;
+    if (std::find(list.begin(), list.end(), this) == list.end()) list.push_back(this);
+}
+
+void CameraFit::OnDisable() {
+    auto& list = World::Current().Service<CameraFits>().fits;
+    list.erase(std::remove(list.begin(), list.end(), this), list.end());
+}
+
+void CameraFit::LateUpdate() {
+    auto* camera = GetComponent<Camera>();
+    if (camera && Int2(camera->pixelWidth(), camera->pixelHeight()) != fitted_) Refit();
+}
+
+Vec3 CameraFit::Refit() {
+    auto* camera = GetComponent<Camera>();
+    Transform& t = transform();
+    if (!camera) return t.position();
+    const float w = static_cast<float>(camera->pixelWidth());
+    const float h = static_cast<float>(camera->pixelHeight());
+    fitted_ = Int2(camera->pixelWidth(), camera->pixelHeight());
+    // The UI's scale, as its canvas scaler reckons it, turns the reserves into fractions.
+    float uiScale = 1.0f;
+    if (w > 0 && h > 0 && uiReference.x > 0 && uiReference.y > 0) {
+        float logW = std::log2(w / uiReference.x), logH = std::log2(h / uiReference.y);
+        uiScale = std::exp2(logW + (logH - logW) * uiMatch);
+    }
+    const float top = h > 0 ? topLimit - topReserve * uiScale / h : topLimit;
+    const float bottomMargin = h > 0 ? this->bottomMargin + bottomReserve * uiScale / h : this->bottomMargin;
+    const Vec3 forward = t.forward();
+    const float nearZ = groundMin.y, farZ = groundMax.y;
+    const Vec3 corners[] = {
+        {groundMin.x, 0, nearZ}, {groundMax.x, 0, nearZ}, {groundMin.x, 0, farZ}, {groundMax.x, 0, farZ}};
+    Vec3 target((groundMin.x + groundMax.x) * 0.5f, 0.0f, (nearZ + farZ) * 0.5f);
+    auto fits = [&](float distance) {
+        t.SetPosition(target - forward * distance);
+        for (const Vec3& c : corners) {
+            Vec3 p = camera->WorldToScreenPoint(c);
+            if (p.z <= 0.0f || p.x < w * sideMargin || p.x > w * (1.0f - sideMargin) ||
+                p.y < h * bottomMargin || p.y > h * top)
+                return false;
+        }
+        return true;
+    };
+    // Nearer and farther edges come out at different sizes: move the target until the view's
+    // bottom and top margins match, then take the nearest distance that still fits.
+    float distance = 60.0f;
+    for (int pass = 0; pass < 6; ++pass) {
+        float lo = 1.0f, hi = 400.0f;
+        for (int i = 0; i < 40; ++i) {
+            float mid = (lo + hi) * 0.5f;
+            (fits(mid) ? hi : lo) = mid;
+        }
+        distance = hi;
+        t.SetPosition(target - forward * distance);
+        float bottom = camera->WorldToScreenPoint(Vec3(target.x, 0, nearZ)).y;
+        float farY = camera->WorldToScreenPoint(Vec3(target.x, 0, farZ)).y;
+        float off = ((bottom - h * bottomMargin) - (h * top - farY)) * 0.5f;
+        target.z += off / h * (farZ - nearZ) * 0.8f;
+    }
+    fits(distance);
+    return target;
+}
+
+void ApplyScreenSize(World& world, int width, int height, float dpiScale) {
+    const bool changed = width != Screen::width() || height != Screen::height();
+    Screen::SetSize(width, height, dpiScale);
+    if (!changed) return;
+    if (auto* ui = world.FindService<ui::UiSystem>()) ui->UpdateLayout();
+    if (auto* list = world.FindService<CameraFits>())
+        for (CameraFit* fit : list->fits) fit->Refit();
+}
+
+}  // namespace engine::render

@@ -1,0 +1,272 @@
+#include "ui/views/level_complete_view.h"
+
+#include <string>
+
+#include "economy/currency_manager.h"
+#include "engine/core/trace.h"
+#include "engine/prefs/preferences.h"
+#include "engine/tween/shortcuts.h"
+#include "engine/ui/ui_tweens.h"
+#include "managers/game_manager.h"
+#include "managers/haptic_manager.h"
+#include "managers/input_manager.h"
+#include "managers/level_manager.h"
+#include "managers/sound_manager.h"
+
+namespace tandrel::ui {
+
+namespace {
+
+// The reward of an open screen that has not reached the wallet yet. Saved with the level's
+// completion, so a game killed while the screen is up still gets its coins at the next start.
+constexpr const char* kPendingRewardKey = "pending_level_reward";
+
+void ChangeInputBlock(int by) {
+    if (managers::InputManager* input = managers::InputManager::Instance())
+        input->manualInputBlockCounter += by;
+}
+
+void PlaySound(managers::SoundType type) {
+    if (managers::SoundManager* sound = managers::SoundManager::Instance()) sound->PlaySound(type, 1.0f);
+}
+
+float ScaleX(const engine::Ref<engine::ui::RectTransform>& rt) {
+    const engine::ui::RectTransform* r = rt.Get();
+    return r ? r->transform().localScale().x : 1.0f;
+}
+
+void SetScale(const engine::Ref<engine::ui::RectTransform>& rt, engine::Vec3 scale) {
+    if (engine::ui::RectTransform* r = rt.Get()) r->transform().SetLocalScale(scale);
+}
+
+// Adds the coins of a screen that was closed by a kill before they reached the wallet.
+void GrantPendingReward() {
+    if (!engine::PlayerPrefs::HasKey(kPendingRewardKey)) return;
+    economy::CurrencyManager* wallet = economy::CurrencyManager::Instance();
+    if (!wallet) return;
+    const int32_t pending = engine::PlayerPrefs::GetInt(kPendingRewardKey, 0);
+    engine::PlayerPrefs::DeleteKey(kPendingRewardKey);
+    if (pending <= 0) return;
+    wallet->AddCurrency("coinCurrency", pending);
+    engine::Trace::Emit("reward_added", {{"coins", pending}, {"when", std::string("restart")}});
+}
+
+}  // namespace
+
+void LevelCompleteView::Start() {
+    if (!Register()) return;
+    GrantPendingReward();
+    if (managers::GameManager* game = managers::GameManager::Instance())
+        completedConnection_ = game->OnLevelCompleted.Connect([this] { Open(); });
+    if (CustomButton* b = continueButton.Get())
+        continueConnection_ = b->onClick.Connect([this] { OnContinueButtonClicked(); });
+    if (engine::ui::UiParticleSystem* particles = coinParticleImage.Get()) {
+        firstParticleConnection_ =
+            particles->onFirstParticleFinished.Connect([this] { OnFirstParticleFinished(); });
+        lastParticleConnection_ =
+            particles->onLastParticleFinished.Connect([this] { OnLastParticleFinished(); });
+    }
+    if (engine::ui::Image* bg = background.Get()) defaultBackgroundAlpha = bg->color().a;
+    defaultHeaderHolderScale = ScaleX(headerHolder);
+    defaultEmojiPanelScale = ScaleX(emojiAnimationRectTransform);
+    defaultYouEarnedPanelScale = ScaleX(youEarnedPanel);
+    defaultContinueButtonScale = ScaleX(continueButtonRectTransform);
+}
+
+void LevelCompleteView::OnDestroy() {
+    completedConnection_.Reset();
+    continueConnection_.Reset();
+    firstParticleConnection_.Reset();
+    lastParticleConnection_.Reset();
+}
+
+void LevelCompleteView::Open() {
+    BaseView::Open();
+    if (EmojiAnimation* emoji = emojiAnimation.Get()) emoji->PlayEmojiAnimation();
+    ChangeInputBlock(+1);
+    PlaySound(managers::SoundType::LevelCompleted);
+    if (!didGetCurrency && reward > 0) engine::PlayerPrefs::SetInt(kPendingRewardKey, reward);
+}
+
+void LevelCompleteView::Close() {
+    BaseView::Close();
+    scaleDownButtonsSequence.Kill();
+    if (EmojiAnimation* emoji = emojiAnimation.Get()) emoji->StopEmojiAnimation();
+    ChangeInputBlock(-1);
+}
+
+void LevelCompleteView::OnApplicationQuit() {
+    if (didGetCurrency || !isOpen) return;
+    didGetCurrency = true;
+    AddReward("quit");
+}
+
+void LevelCompleteView::AddReward(const char* when) {
+    engine::PlayerPrefs::DeleteKey(kPendingRewardKey);
+    if (economy::CurrencyManager* wallet = economy::CurrencyManager::Instance())
+        wallet->AddCurrency("coinCurrency", reward);
+    engine::Trace::Emit("reward_added", {{"coins", reward}, {"when", std::string(when)}});
+}
+
+void LevelCompleteView::Refresh() {
+    isScalingDownButtons = false;
+    didGetCurrency = false;
+    if (CustomButton* b = continueButton.Get()) b->SetInteractable(true);
+    if (engine::ui::UiParticleSystem* particles = coinParticleImage.Get()) particles->StopAndClear();
+    economy::CurrencyManager* wallet = economy::CurrencyManager::Instance();
+    reward = wallet ? wallet->thisLevelReward : 0;
+    currentRewardAmount = 0;
+    youEarnedPanelCoinSequence.Kill();
+    ShowReward();
+    if (engine::ui::Image* bg = background.Get()) {
+        engine::Color c = bg->color();
+        c.a = 0;
+        bg->SetColor(c);
+    }
+    SetScale(headerHolder, {0, defaultHeaderHolderScale, defaultHeaderHolderScale});
+    for (const auto* rt :
+         {&featureUnlockPanel, &emojiAnimationRectTransform, &youEarnedPanel, &continueButtonRectTransform})
+        SetScale(*rt, engine::Vec3(0));
+}
+
+void LevelCompleteView::PlayShowAnimation() {
+    namespace tw = engine::tween;
+    showAnimationSequence = tw::NewSequence();
+    float at = 0;
+    if (engine::ui::Image* bg = background.Get()) {
+        showAnimationSequence.Insert(at,
+                                     engine::ui::FadeTo(*bg, defaultBackgroundAlpha, backgroundFadeInDuration)
+                                         .SetEase(backgroundFadeInEase));
+        at += backgroundFadeInDuration;
+    }
+    if (engine::ui::RectTransform* header = headerHolder.Get()) {
+        showAnimationSequence.Insert(
+            at, tw::ScaleTo(header->transform(), defaultHeaderHolderScale, headerHolderScaleUpDuration)
+                    .SetEase(headerHolderScaleUpEase));
+        at += headerHolderScaleUpDuration;
+    }
+    const float emojiStart = at;
+    if (engine::ui::RectTransform* emoji = emojiAnimationRectTransform.Get())
+        showAnimationSequence.Insert(
+            emojiStart, tw::ScaleTo(emoji->transform(), defaultEmojiPanelScale, emojiPanelScaleUpDuration)
+                            .SetEase(emojiPanelScaleUpEase));
+    if (engine::ui::RectTransform* earned = youEarnedPanel.Get())
+        showAnimationSequence.Insert(
+            emojiStart + youEarnedPanelDelay,
+            tw::ScaleTo(earned->transform(), defaultYouEarnedPanelScale, youEarnedPanelScaleUpDuration)
+                .SetEase(youEarnedPanelScaleUpEase)
+                .OnComplete([this] { PlayYouEarnedPanelCoinIncreaseAnimation(); }));
+    if (engine::ui::RectTransform* button = continueButtonRectTransform.Get()) {
+        continueButtonScaleUpTween =
+            tw::ScaleTo(button->transform(), defaultContinueButtonScale, continueButtonScaleUpDuration)
+                .SetEase(continueButtonScaleUpEase);
+        showAnimationSequence.Insert(emojiStart + youEarnedPanelDelay + continueButtonDelay,
+                                     continueButtonScaleUpTween);
+    }
+    showAnimationSequence
+        .OnComplete([this] {
+            if (isScalingDownButtons) return;
+            if (CustomButton* b = continueButton.Get()) b->PlayLoopAnimation();
+        })
+        .SetLink(this);
+}
+
+void LevelCompleteView::ShowReward() {
+    if (engine::ui::Label* label = youEarnedPanelCoinText.Get())
+        label->SetText(std::to_string(currentRewardAmount));
+}
+
+void LevelCompleteView::PlayYouEarnedPanelCoinIncreaseAnimation() {
+    namespace tw = engine::tween;
+    youEarnedPanelCoinSequence.Kill();
+    youEarnedPanelCoinSequence = tw::NewSequence();
+    youEarnedPanelCoinSequence.Append(tw::IntTo([this] { return static_cast<int>(currentRewardAmount); },
+                                                [this](const int& v) {
+                                                    currentRewardAmount = v;
+                                                    ShowReward();
+                                                },
+                                                reward, 0.5f)
+                                          .SetEase(tw::Ease::Linear));
+    if (engine::ui::Label* label = youEarnedPanelCoinText.Get()) {
+        youEarnedPanelCoinSequence.Append(
+            tw::ScaleTo(label->transform(), 1.3f, 0.25f).SetEase(tw::Ease::OutBack));
+        youEarnedPanelCoinSequence.Append(
+            tw::ScaleTo(label->transform(), 1.0f, 0.25f).SetEase(tw::Ease::OutBack));
+    }
+    youEarnedPanelCoinSequence.SetLink(this);
+}
+
+void LevelCompleteView::PlayYouEarnedPanelCoinDecreaseAnimation() {
+    namespace tw = engine::tween;
+    youEarnedPanelCoinSequence.Kill();
+    youEarnedPanelCoinSequence = tw::NewSequence();
+    youEarnedPanelCoinSequence.Append(tw::IntTo([this] { return static_cast<int>(currentRewardAmount); },
+                                                [this](const int& v) {
+                                                    currentRewardAmount = v;
+                                                    ShowReward();
+                                                },
+                                                0, 0.5f)
+                                          .SetEase(tw::Ease::Linear));
+    if (engine::ui::RectTransform* earned = youEarnedPanel.Get()) {
+        youEarnedPanelCoinSequence.AppendInterval(yourEarnedPanelScaleDownDelay);
+        youEarnedPanelCoinSequence.Append(
+            tw::ScaleTo(earned->transform(), 0.0f, youEarnedPanelScaleDownDuration)
+                .SetEase(youEarnedPanelScaleDownEase));
+    }
+    youEarnedPanelCoinSequence.SetLink(this);
+}
+
+void LevelCompleteView::OnContinueButtonClicked() {
+    // The button is pressable once per opening.
+    if (isScalingDownButtons) return;
+    ScaleDownButtons();
+    if (engine::ui::UiParticleSystem* particles = coinParticleImage.Get()) particles->Play();
+    PlayYouEarnedPanelCoinDecreaseAnimation();
+    engine::tasks::StartRoutine(this, PlayHapticContinuous());
+    PlaySound(managers::SoundType::Coin1);
+}
+
+void LevelCompleteView::ScaleDownButtons() {
+    isScalingDownButtons = true;
+    CustomButton* b = continueButton.Get();
+    if (b) {
+        b->SetInteractable(false);
+        b->StopLoopAnimation();
+    }
+    continueButtonScaleUpTween.Kill();
+    scaleDownButtonsSequence.Kill();
+    scaleDownButtonsSequence = engine::tween::NewSequence();
+    if (engine::ui::RectTransform* rt = continueButtonRectTransform.Get())
+        scaleDownButtonsSequence.Append(
+            engine::tween::ScaleTo(rt->transform(), 0.0f, continueButtonScaleDownDuration)
+                .SetEase(continueButtonScaleDownEase));
+    scaleDownButtonsSequence.SetLink(this);
+}
+
+void LevelCompleteView::OnFirstParticleFinished() {
+    if (didGetCurrency) return;
+    didGetCurrency = true;
+    PlaySound(managers::SoundType::Coin2);
+    AddReward("coin");
+}
+
+void LevelCompleteView::OnLastParticleFinished() {
+    engine::tasks::StartRoutine(this, LoadNextLevelAfterDelay());
+}
+
+engine::tasks::Task LevelCompleteView::PlayHapticContinuous() {
+    co_await engine::tasks::WaitMilliseconds(1000);
+    for (int i = 0; i < 5; ++i) {
+        if (managers::HapticManager* haptics = managers::HapticManager::Instance())
+            haptics->TriggerHaptic(managers::HapticType::LightImpact);
+        co_await engine::tasks::WaitMilliseconds(75);
+    }
+}
+
+engine::tasks::Task LevelCompleteView::LoadNextLevelAfterDelay() {
+    co_await engine::tasks::WaitMilliseconds(1000);
+    if (managers::LevelManager* levels = managers::LevelManager::Instance()) levels->LoadCurrentLevel();
+    Close();
+}
+
+}  // namespace tandrel::ui
