@@ -69,6 +69,7 @@ void BuildDebugTools(engine::Transform& canvas) {
         frame.content->transform(), "OutOfSpaceButton", kit::ButtonStyle::Primary, "Out Of Space",
         std::nullopt, {kit::kBottom, {0, 0}, {width, kit::kButtonHeight}, {0.5f, 0}});
     panel->outOfSpaceButton = outOfSpace.button;
+    panelObject->SetActive(false);
 
     // The software cursor, above the panel.
     engine::GameObject* cursorObject = engine::ui::CreateUiObject("SoftwareCursor", &r);

@@ -38,7 +38,8 @@ std::string Words(const std::string& name) {
 void DebugPanel::Start() {
     const bool show = managers::RemoteConfigService::IsShowDebugMenu();
     if (openButton) openButton->gameObject().SetActive(show);
-    if (panelCanvas) panelCanvas->SetEnabled(false);
+    // Hidden as a whole: a hidden panel must not take presses meant for what lies under it.
+    if (panelCanvas) panelCanvas->gameObject().SetActive(false);
     SetEnabled(false);
     if (!show) return;
     if (openButton) connections_.push_back(openButton->onClick.Connect([this] { open_ ? Close() : Open(); }));
@@ -62,7 +63,7 @@ void DebugPanel::OnDestroy() {
 void DebugPanel::Open() {
     if (!engine::ui::DebugOptionsPanel::Current().IsInitialized()) return;
     open_ = true;
-    if (panelCanvas) panelCanvas->SetEnabled(true);
+    if (panelCanvas) panelCanvas->gameObject().SetActive(true);
     BuildRows();
     // Only while open does the panel read the keyboard.
     SetEnabled(true);
@@ -70,7 +71,7 @@ void DebugPanel::Open() {
 
 void DebugPanel::Close() {
     open_ = false;
-    if (panelCanvas) panelCanvas->SetEnabled(false);
+    if (panelCanvas) panelCanvas->gameObject().SetActive(false);
     ClearRows();
     SetEnabled(false);
 }
