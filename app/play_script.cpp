@@ -164,8 +164,8 @@ std::optional<std::vector<PlayCommand>> ParsePlayScript(std::string_view text, c
             c.kind = PlayCommand::Kind::Expect;
             c.name = w[1];
             const auto& known = ExpectFields();
-            const bool text = c.name.rfind(kTextField, 0) == 0 && c.name.size() > kTextField.size();
-            if (!text && std::find(known.begin(), known.end(), c.name) == known.end()) {
+            const bool namesText = c.name.rfind(kTextField, 0) == 0 && c.name.size() > kTextField.size();
+            if (!namesText && std::find(known.begin(), known.end(), c.name) == known.end()) {
                 std::string list;
                 for (const auto& f : known) list += (list.empty() ? "" : ", ") + f;
                 return fail("expect: unknown field " + c.name + " (fields: " + list + ", text:NAME)");
@@ -217,6 +217,13 @@ void ScriptPlayer::OnTrace(const std::string& jsonLine) {
             s.fields.emplace_back(it.key(), FieldText(it.value()));
     }
     seen_.push_back(std::move(s));
+}
+
+void ScriptPlayer::Finish() {
+    if (failed_ || phase_ != Phase::WaitFor || MatchPending()) return;
+    std::string what = current_->name;
+    for (const auto& w : current_->words) what += " " + w;
+    Fail(*current_, "wait-for " + what + ": the run ended before it was seen");
 }
 
 bool ScriptPlayer::MatchPending() {

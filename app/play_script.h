@@ -29,7 +29,8 @@
 //   # ...                      a comment (also after a command); blank lines are skipped
 //
 // drag and tap wait for a level in play first (a script started from the boot scene waits
-// through the loading screen), at most 60 s. A failed script ends the run.
+// through the loading screen), at most 60 s. A failed script ends the run; a run that ends
+// (by its length) while a wait-for waits fails too.
 #pragma once
 
 #include <functional>
@@ -72,6 +73,8 @@ public:
 
     // Pushes this frame's pointer events, if any.
     void BeforeFrame(double dt);
+    // The run ends here: a wait-for still waiting fails (what it waited for never came).
+    void Finish();
     // A trace line (JSON) the world emitted.
     void OnTrace(const std::string& jsonLine);
     // Every command has been played (or the script failed).

@@ -202,15 +202,15 @@ int RunHeadless(const RunnerOptions& options, std::ostream& out, std::ostream& e
         engine::SetDataFolder(options.dataDir);
     } else if (!UsesPlayersSave(options)) {
         scratch.emplace();
-        if (scratch->path().empty()) {
-            err << "lumbrook-run: cannot make a temporary data folder\n";
-            return 2;
-        }
         engine::SetDataFolder(scratch->path());
     }
     int status = 0;
+    if (scratch && scratch->path().empty()) {
+        err << "lumbrook-run: cannot make a temporary data folder\n";
+        status = 2;
+    }
     std::optional<std::vector<PlayCommand>> commands;
-    if (!options.script.empty()) {
+    if (status == 0 && !options.script.empty()) {
         std::string error;
         commands = LoadPlayScript(options.script, error);
         if (!commands) {
@@ -309,6 +309,7 @@ int RunHeadless(const RunnerOptions& options, std::ostream& out, std::ostream& e
                     status = 3;
                 }
             }
+            if (player) player->Finish();
             if (player && player->Failed()) {
                 err << "lumbrook-run: " << player->Error() << "\n";
                 status = 1;

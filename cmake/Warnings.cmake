@@ -1,6 +1,6 @@
 # Shared compile flags for every target of the project.
 add_library(lumbrook_flags INTERFACE)
-target_compile_options(lumbrook_flags INTERFACE -Wall -Wextra)
+target_compile_options(lumbrook_flags INTERFACE -Wall -Wextra -Wshadow -Woverloaded-virtual -Wpedantic)
 if(LUMBROOK_WERROR)
   target_compile_options(lumbrook_flags INTERFACE -Werror)
 endif()

@@ -1,5 +1,9 @@
 #include "economy/currency_manager.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+
 #include "engine/prefs/preferences.h"
 
 namespace tandrel::economy {
@@ -7,6 +11,12 @@ namespace tandrel::economy {
 namespace {
 // Hearts of a player who has never had any saved: a full set.
 constexpr int32_t kStartingHearts = 5;
+
+// A balance stops at the ends of its range instead of wrapping round.
+int32_t Saturated(int64_t amount) {
+    return static_cast<int32_t>(std::clamp<int64_t>(amount, std::numeric_limits<int32_t>::min(),
+                                                    std::numeric_limits<int32_t>::max()));
+}
 }  // namespace
 
 void CurrencyManager::Awake() {
@@ -32,7 +42,7 @@ CurrencyData& CurrencyManager::FindOrAdd(std::string_view key, int32_t amountIfN
 void CurrencyManager::AddCurrency(std::string_view key, int32_t amount) {
     bool existed = GetCurrencyData(key) != nullptr;
     CurrencyData& entry = FindOrAdd(key, amount);
-    if (existed) entry.Amount += amount;
+    if (existed) entry.Amount = Saturated(int64_t{entry.Amount} + amount);
     Changed(entry);
 }
 
@@ -44,8 +54,8 @@ void CurrencyManager::SetCurrency(std::string_view key, int32_t amount) {
 
 void CurrencyManager::RemoveCurrency(std::string_view key, int32_t amount) {
     bool existed = GetCurrencyData(key) != nullptr;
-    CurrencyData& entry = FindOrAdd(key, -amount);
-    if (existed) entry.Amount -= amount;
+    CurrencyData& entry = FindOrAdd(key, Saturated(-int64_t{amount}));
+    if (existed) entry.Amount = Saturated(int64_t{entry.Amount} - amount);
     Changed(entry);
 }
 

@@ -109,7 +109,7 @@ public:
     // Snap: x and z by delta, height to 0, over 0.1 s.
     void Move(const engine::Vec3& delta);
     void ClearOccupiedGrids() { occupiedGrids.clear(); }
-    void AddOccupiedGrid(engine::Int2 gridIndex) { occupiedGrids.push_back(gridIndex); }
+    void AddOccupiedGrid(engine::Int2 index) { occupiedGrids.push_back(index); }
     // Frees the board cells the bus covers.
     void UnassignFromGrids();
     void SetCanNotMove() { _movable = false; }

@@ -1,35 +1,37 @@
 #include "game/direction_extensions.h"
 
+#include <cstdint>
+
 namespace tandrel::game {
 
 using Direction = enum_holder::Direction;
 
-engine::Int2 DirectionExtensions::ToVector2Int(Direction direction) {
+engine::Int2 DirectionExtensions::ToVector2Int(enums::Direction direction) {
     switch (direction) {
-        case Direction::Up:
+        case enums::Direction::Up:
             return {0, 1};
-        case Direction::Down:
+        case enums::Direction::Down:
             return {0, -1};
-        case Direction::Left:
+        case enums::Direction::Left:
             return {-1, 0};
-        case Direction::Right:
+        case enums::Direction::Right:
             return {1, 0};
+        case enums::Direction::None:
+            break;
     }
     return {0, 0};
 }
 
+engine::Int2 DirectionExtensions::ToVector2Int(Direction direction) {
+    // The editor's values run Up 0 .. Right 3, the board's Up 1 .. Right 4.
+    auto value = static_cast<std::int32_t>(direction);
+    if (value < 0 || value > 3) return {0, 0};
+    return ToVector2Int(static_cast<enums::Direction>(value + 1));
+}
+
 engine::Vec3 DirectionExtensions::ToVector3(Direction direction) {
-    switch (direction) {
-        case Direction::Up:
-            return {0, 0, 1};
-        case Direction::Down:
-            return {0, 0, -1};
-        case Direction::Left:
-            return {-1, 0, 0};
-        case Direction::Right:
-            return {1, 0, 0};
-    }
-    return {0, 0, 0};
+    engine::Int2 step = ToVector2Int(direction);
+    return {static_cast<float>(step.x), 0.0f, static_cast<float>(step.y)};
 }
 
 engine::Vec3 DirectionExtensions::ToEulerAngles(Direction direction) {

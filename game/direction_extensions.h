@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "data/enum_holder.h"
+#include "data/enums.h"
 #include "engine/math/math.h"
 
 namespace tandrel::game {
@@ -15,6 +16,9 @@ public:
 
     // Board offset: Up (0, 1), Down (0, -1), Left (-1, 0), Right (1, 0).
     static engine::Int2 ToVector2Int(Direction direction);
+    // The same step for the board's direction, whose None gives (0, 0): the one place where a
+    // direction becomes a step, for the gates, the buses and the solver alike.
+    static engine::Int2 ToVector2Int(enums::Direction direction);
     // World offset: Up is +z, Right is +x.
     static engine::Vec3 ToVector3(Direction direction);
     // Euler angles in degrees that turn world forward (+z) to the direction.

@@ -4,9 +4,11 @@
 
 #include "engine/core/trace.h"
 #include "engine/tasks/routine.h"
+#include "engine/tween/sequence.h"
 #include "engine/tween/shortcuts.h"
 #include "game/bus.h"
 #include "game/bus_mover.h"
+#include "game/direction_extensions.h"
 #include "game/grid_manager.h"
 #include "game/obstacle.h"
 
@@ -94,38 +96,10 @@ bool Entrance::IsPathBlocked(const Bus& bus) const {
     const GridManager* grid = GridManager::Instance();
     if (!grid) return false;
     Int2 g = gridIndexes.front();
-    Int2 step{0, 0};
-    switch (_direction) {
-        case Direction::Up:
-            step = {0, 1};
-            break;
-        case Direction::Down:
-            step = {0, -1};
-            break;
-        case Direction::Right:
-            step = {1, 0};
-            break;
-        case Direction::Left:
-            step = {-1, 0};
-            break;
-        case Direction::None:
-            return false;
-    }
-    auto beforeLine = [&](Int2 c) {
-        switch (_direction) {
-            case Direction::Up:
-                return c.y < g.y;
-            case Direction::Down:
-                return c.y > g.y;
-            case Direction::Right:
-                return c.x < g.x;
-            case Direction::Left:
-                return c.x > g.x;
-            case Direction::None:
-                break;
-        }
-        return false;
-    };
+    Int2 step = DirectionExtensions::ToVector2Int(_direction);
+    if (step == Int2(0, 0)) return false;
+    // Short of the gate's line: the cell lies behind the anchor as seen along the step.
+    auto beforeLine = [&](Int2 c) { return (c.x - g.x) * step.x + (c.y - g.y) * step.y < 0; };
     for (Int2 start : bus.occupiedGrids) {
         for (Int2 c = start + step; beforeLine(c); c += step) {
             const PlaceableGrid* cell = grid->GetGridByIndex(c);
@@ -139,12 +113,13 @@ bool Entrance::IsPathBlocked(const Bus& bus) const {
 }
 
 void Entrance::SendOut(Bus& bus) {
-    if (auto* door = doorPivot.Get()) {
-        engine::Ref<engine::GameObject> doorRef(door);
-        tw::LocalRotateTo(door->transform(), Vec3(0.0f, 0.0f, -90.0f), 0.2f).OnComplete([doorRef] {
-            if (auto* d = doorRef.Get()) tw::LocalRotateTo(d->transform(), Vec3(0.0f), 0.2f).SetDelay(0.5f);
-        });
-    }
+    // Open, hold, close: one timeline, gone with the door.
+    if (auto* door = doorPivot.Get())
+        tw::NewSequence()
+            .Append(tw::LocalRotateTo(door->transform(), Vec3(0.0f, 0.0f, -90.0f), 0.2f))
+            .AppendInterval(0.5f)
+            .Append(tw::LocalRotateTo(door->transform(), Vec3(0.0f), 0.2f))
+            .SetLink(door);
     bus.SetCanNotMove();
     bus.UnlockBus();
     bus.ExitFromGameArea();
@@ -156,23 +131,11 @@ void Entrance::SendOut(Bus& bus) {
 
     Vec3 busPos = bus.transform().position();
     Vec3 gatePos = transform().position();
-    Vec3 point;
-    switch (_direction) {
-        case Direction::Up:
-            point = Vec3(busPos.x, 0.0f, gatePos.z + 1.5f);
-            break;
-        case Direction::Down:
-            point = Vec3(busPos.x, 0.0f, gatePos.z - 1.5f);
-            break;
-        case Direction::Left:
-            point = Vec3(gatePos.x - 1.5f, 0.0f, busPos.z);
-            break;
-        case Direction::Right:
-            point = Vec3(gatePos.x + 1.5f, 0.0f, busPos.z);
-            break;
-        case Direction::None:
-            return;
-    }
+    // 1.5 units past the gate, straight out of the board from where the bus stands.
+    Int2 step = DirectionExtensions::ToVector2Int(_direction);
+    if (step == Int2(0, 0)) return;
+    Vec3 point(step.x != 0 ? gatePos.x + 1.5f * static_cast<float>(step.x) : busPos.x, 0.0f,
+               step.y != 0 ? gatePos.z + 1.5f * static_cast<float>(step.y) : busPos.z);
     bool straight = _direction == Direction::Up;
     engine::Ref<Bus> busRef(&bus);
     tw::MoveTo(bus.transform(), point, 0.35f).SetDelay(0.2f).OnComplete([busRef, straight] {
@@ -234,8 +197,25 @@ void Entrance::Init(const data::MaterialDataSO& materialDataSO) {
 void Entrance::SetLength(int newLength) {
     length = newLength;
     groundStretch_ = static_cast<float>(length) * 100.0f - 100.0f;
-    for (std::size_t i = 0; i < barriers.size() && i < static_cast<std::size_t>(std::max(0, length)); ++i)
-        if (auto* b = barriers[i].Get()) b->SetActive(true);
+    ShapeGroundStrip();
+    for (std::size_t i = 0; i < barriers.size(); ++i)
+        if (auto* b = barriers[i].Get()) b->SetActive(static_cast<int>(i) < length);
+}
+
+void Entrance::ShapeGroundStrip() {
+    auto* ground = groundMeshRenderer.Get();
+    if (!ground) return;
+    engine::Transform& strip = ground->transform();
+    // One unit of strip per cell, plus one cell for every 100 of stretch; the end at the anchor
+    // stays, since the span grows from the anchor toward lower columns or rows.
+    const int axis = _direction == Direction::Left || _direction == Direction::Right ? 2 : 0;
+    Vec3 scale = strip.localScale();
+    Vec3 position = strip.localPosition();
+    const float anchorEnd = position[axis] + scale[axis] * 0.5f;
+    scale[axis] = std::max(0.0f, 1.0f + groundStretch_ / 100.0f);
+    position[axis] = anchorEnd - scale[axis] * 0.5f;
+    strip.SetLocalScale(scale);
+    strip.SetLocalPosition(position);
 }
 
 }  // namespace tandrel::game

@@ -32,7 +32,7 @@ public:
     std::vector<engine::Ref<engine::render::MeshRenderer>> barrierMeshRenderers;
     // One barrier per spanned cell; the first `length` are shown.
     std::vector<engine::Ref<engine::GameObject>> barriers;
-    // The ground strip, stretched along the span.
+    // The ground strip: a box one unit long per spanned cell, along the span.
     engine::Ref<engine::render::MeshRenderer> groundMeshRenderer;
     engine::Ref<engine::GameObject> doorParent;
     // The door leaf that swings open.
@@ -59,6 +59,8 @@ public:
     bool IsPathBlocked(const Bus& bus) const;
     // Set-up from the anchor, direction and length: span, colours, door and colliders.
     void Init(const data::MaterialDataSO& materialDataSO);
+    // Spans `newLength` cells: the ground strip is reshaped to that many cells from the
+    // anchor's end and the first `newLength` barriers are shown, the rest hidden.
     void SetLength(int newLength);
 
     void Start() override;
@@ -70,6 +72,7 @@ private:
     engine::tasks::Task CheckExitRoutine();
     bool WithinSpan(const Bus& bus) const;
     void SendOut(Bus& bus);
+    void ShapeGroundStrip();
 
     std::vector<engine::Ref<Bus>> touching_;
     float groundStretch_ = 0.0f;

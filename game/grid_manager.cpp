@@ -108,7 +108,7 @@ void GridManager::RemoveLockedBus(Bus* bus) {
 Bus* GridManager::GetLockedBus(enums::ColorEnum color) const {
     for (const auto& ref : lockedBuses) {
         Bus* bus = ref.Get();
-        if (bus && bus->busLock && bus->busLock->Color() == color) return bus;
+        if (bus && bus->busLock && bus->busLock->IsActive() && bus->busLock->Color() == color) return bus;
     }
     return nullptr;
 }

@@ -61,7 +61,8 @@ public:
     void RemoveIcedBus(Bus* bus);
     void AddLockedBus(Bus* bus);
     void RemoveLockedBus(Bus* bus);
-    // The first listed locked bus whose lock has this colour (opening or not), or none.
+    // The first listed locked bus whose lock has this colour and is still shut, or none: a lock
+    // that a key is already flying to counts as taken, so two keys of one colour open two locks.
     Bus* GetLockedBus(enums::ColorEnum color) const;
     // One point of ice less on every iced bus.
     void DecreaseIceAmountsOfBuses();

@@ -22,9 +22,9 @@ engine::tween::Tween TurnToFace(engine::Transform& transform, const engine::Vec3
 
 }  // namespace
 
-HumanMoveBusState::HumanMoveBusState(Human* human, HumanStateHandler* stateHandler,
+HumanMoveBusState::HumanMoveBusState(Human* owner, HumanStateHandler* handler,
                                      std::shared_ptr<const data::HumanSettingsSO> humanSettingsSO)
-    : HumanState(human, stateHandler), _humanSettingsSO(std::move(humanSettingsSO)) {}
+    : HumanState(owner, handler), _humanSettingsSO(std::move(humanSettingsSO)) {}
 
 void HumanMoveBusState::UpdateState(engine::Ref<Bus> bus, std::shared_ptr<BusSlot> slot,
                                     std::vector<BusPathData> pathDataList) {

@@ -2,8 +2,7 @@
 
 namespace tandrel::game {
 
-engine::Ray RaycastOperations::CameraRay(const engine::Vec3& screenPosition) const {
-    const engine::render::Camera* camera = _mainCamera.Get();
+engine::Ray detail::CameraRay(const engine::render::Camera* camera, const engine::Vec3& screenPosition) {
     // A zero direction hits nothing.
     if (!camera) return engine::Ray(engine::Vec3(0.0f), engine::Vec3(0.0f));
     return camera->ScreenPointToRay(engine::Vec3(screenPosition.x, screenPosition.y, 0.0f));
@@ -23,14 +22,14 @@ std::optional<engine::Vec3> RaycastOperations::GetRaycastPlanePoint(const engine
 
 engine::Vec3 RaycastOperations::GetHitPoint(const engine::Vec3& screenPosition) const {
     engine::physics::RaycastHit hit;
-    return Closest(CameraRay(screenPosition), engine::physics::kDefaultRaycastLayers, hit)
+    return detail::Closest(CameraRay(screenPosition), engine::physics::kDefaultRaycastLayers, hit)
                ? hit.point
                : engine::Vec3(0.0f);
 }
 
 engine::Vec3 RaycastOperations::GetSurfaceNormal(const engine::Vec3& screenPosition) const {
     engine::physics::RaycastHit hit;
-    return Closest(CameraRay(screenPosition), engine::physics::kDefaultRaycastLayers, hit)
+    return detail::Closest(CameraRay(screenPosition), engine::physics::kDefaultRaycastLayers, hit)
                ? hit.normal
                : engine::Vec3(0.0f);
 }
@@ -38,7 +37,7 @@ engine::Vec3 RaycastOperations::GetSurfaceNormal(const engine::Vec3& screenPosit
 engine::Vec3 RaycastOperations::GetHitPointByDirectionFromPosition(const engine::Vec3& center,
                                                                    const engine::Vec3& direction) const {
     engine::physics::RaycastHit hit;
-    return Closest(engine::Ray(center, direction), engine::physics::kDefaultRaycastLayers, hit)
+    return detail::Closest(engine::Ray(center, direction), engine::physics::kDefaultRaycastLayers, hit)
                ? hit.point
                : engine::Vec3(0.0f);
 }

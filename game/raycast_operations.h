@@ -27,6 +27,43 @@ namespace detail {
 inline bool IsApproximatelyZero(float v) {
     return std::fabs(v) < std::max(0.000001f * std::fabs(v), 8.0f * 1.4e-45f);
 }
+
+// The camera ray through the pixel (x, y); with no camera, a ray that hits nothing.
+engine::Ray CameraRay(const engine::render::Camera* camera, const engine::Vec3& screenPosition);
+// The closest hit within `layer`, unlimited in length.
+inline bool Closest(const engine::Ray& ray, int layer, engine::physics::RaycastHit& hit) {
+    return engine::physics::Physics::Raycast(ray, hit, engine::physics::kInfinity, layer) && hit.collider;
+}
+// The T on the hit collider's own object, or none.
+template <class T>
+T* Carried(const engine::physics::RaycastHit& hit) {
+    engine::physics::Collider* c = hit.collider.Get();
+    return c ? c->gameObject().template GetComponent<T>() : nullptr;
+}
+template <class T>
+T* FirstCarried(const std::vector<engine::physics::RaycastHit>& hits) {
+    for (const auto& hit : hits)
+        if (T* t = Carried<T>(hit)) return t;
+    return nullptr;
+}
+// The hit buffer of the non-allocating queries: emptied, filled by the query, then walked over
+// the hits written.
+using HitBuffer = std::array<engine::physics::RaycastHit, 5>;
+template <class T>
+T* FirstCarriedInBuffer(const engine::Ray& ray, int layer, HitBuffer& buffer) {
+    buffer.fill(engine::physics::RaycastHit{});
+    int n = engine::physics::Physics::RaycastNonAlloc(ray, buffer, engine::physics::kInfinity, layer);
+    for (int i = 0; i < n; ++i)
+        if (T* t = Carried<T>(buffer[static_cast<std::size_t>(i)])) return t;
+    return nullptr;
+}
+template <class T>
+std::vector<T*> AllCarried(const std::vector<engine::physics::RaycastHit>& hits) {
+    std::vector<T*> out;
+    for (const auto& hit : hits)
+        if (T* t = Carried<T>(hit)) out.push_back(t);
+    return out;
+}
 }  // namespace detail
 
 class RaycastOperations {
@@ -51,14 +88,14 @@ public:
     engine::Vec3 GetHitPoint(const engine::Vec3& screenPosition) const {
         engine::Vec3 point(0.0f);
         for (const auto& hit : engine::physics::Physics::RaycastAll(CameraRay(screenPosition)))
-            if (Carried<T>(hit)) point = hit.point;
+            if (detail::Carried<T>(hit)) point = hit.point;
         return point;
     }
     template <class T>
     engine::Vec3 GetSurfaceNormal(const engine::Vec3& screenPosition) const {
         engine::Vec3 normal(0.0f);
         for (const auto& hit : engine::physics::Physics::RaycastAll(CameraRay(screenPosition)))
-            if (Carried<T>(hit)) normal = hit.normal;
+            if (detail::Carried<T>(hit)) normal = hit.normal;
         return normal;
     }
 
@@ -70,13 +107,13 @@ public:
     template <class T>
     T* GetObjectOfType(int layer, const engine::Vec3& screenPosition) const {
         engine::physics::RaycastHit hit;
-        return Closest(CameraRay(screenPosition), layer, hit) ? Carried<T>(hit) : nullptr;
+        return detail::Closest(CameraRay(screenPosition), layer, hit) ? detail::Carried<T>(hit) : nullptr;
     }
     // Closest hit of the camera ray: the first T on the hit object or its descendants.
     template <class T>
     T* GetObjectOfTypeInChildren(int layer, const engine::Vec3& screenPosition) const {
         engine::physics::RaycastHit hit;
-        if (!Closest(CameraRay(screenPosition), layer, hit)) return nullptr;
+        if (!detail::Closest(CameraRay(screenPosition), layer, hit)) return nullptr;
         return hit.collider->gameObject().template GetComponentInChildren<T>();
     }
     // Closest hit of the camera ray: the first T on the hit object or, failing that, its
@@ -88,7 +125,7 @@ public:
     template <class T>
     T* GetObjectOfTypeInParent(int layer, const engine::Vec3& screenPosition) const {
         engine::physics::RaycastHit hit;
-        if (!Closest(CameraRay(screenPosition), layer, hit)) return nullptr;
+        if (!detail::Closest(CameraRay(screenPosition), layer, hit)) return nullptr;
         return hit.collider->gameObject().template GetComponentInParent<T>();
     }
 
@@ -99,8 +136,8 @@ public:
     }
     template <class T>
     T* GetObjectOfTypeWithinAll(int layer, const engine::Vec3& screenPosition) const {
-        return FirstCarried<T>(engine::physics::Physics::RaycastAll(CameraRay(screenPosition),
-                                                                    engine::physics::kInfinity, layer));
+        return detail::FirstCarried<T>(engine::physics::Physics::RaycastAll(
+            CameraRay(screenPosition), engine::physics::kInfinity, layer));
     }
     // The same over at most 5 hits, written into the one reused buffer.
     template <class T>
@@ -109,26 +146,22 @@ public:
     }
     template <class T>
     T* GetObjectOfTypeWithinAllNonAlloc(int layer, const engine::Vec3& screenPosition) {
-        _cacheHitArray.fill(engine::physics::RaycastHit{});
-        int n = engine::physics::Physics::RaycastNonAlloc(CameraRay(screenPosition), _cacheHitArray,
-                                                          engine::physics::kInfinity, layer);
-        for (int i = 0; i < n; ++i)
-            if (T* t = Carried<T>(_cacheHitArray[static_cast<std::size_t>(i)])) return t;
-        return nullptr;
+        return detail::FirstCarriedInBuffer<T>(CameraRay(screenPosition), layer, _cacheHitArray);
     }
 
     // From `origin` along `direction`: every hit, default layers, T of the first that carries T.
     template <class T>
     T* GetObjectOfTypeByRaycastingWithDirection(const engine::Vec3& origin,
                                                 const engine::Vec3& direction) const {
-        return FirstCarried<T>(engine::physics::Physics::RaycastAll(engine::Ray(origin, direction)));
+        return detail::FirstCarried<T>(engine::physics::Physics::RaycastAll(engine::Ray(origin, direction)));
     }
     // From `origin` along `direction`: the closest hit within `layer`, T carried by it or none.
     template <class T>
     T* GetObjectOfTypeByRaycastingWithDirection(int layer, const engine::Vec3& origin,
                                                 const engine::Vec3& direction) const {
         engine::physics::RaycastHit hit;
-        return Closest(engine::Ray(origin, direction), layer, hit) ? Carried<T>(hit) : nullptr;
+        return detail::Closest(engine::Ray(origin, direction), layer, hit) ? detail::Carried<T>(hit)
+                                                                           : nullptr;
     }
     // From the object's position: the closest hit, default layers, T on the hit object's parent
     // only; none when that object has no parent.
@@ -136,8 +169,8 @@ public:
     T* GetObjectOfTypeByRaycastingWithDirectionParent(const engine::GameObject& gameObject,
                                                       const engine::Vec3& direction) const {
         engine::physics::RaycastHit hit;
-        if (!Closest(engine::Ray(gameObject.transform().position(), direction),
-                     engine::physics::kDefaultRaycastLayers, hit))
+        if (!detail::Closest(engine::Ray(gameObject.transform().position(), direction),
+                             engine::physics::kDefaultRaycastLayers, hit))
             return nullptr;
         engine::Transform* parent = hit.collider->transform().parent();
         return parent ? parent->gameObject().template GetComponent<T>() : nullptr;
@@ -147,8 +180,8 @@ public:
     template <class T>
     T* GetObjectOfTypeByRaycastingWithDirectionWithinAll(int layer, const engine::Vec3& origin,
                                                          const engine::Vec3& direction) const {
-        T* t = FirstCarried<T>(engine::physics::Physics::RaycastAll(engine::Ray(origin, direction),
-                                                                    engine::physics::kInfinity, layer));
+        T* t = detail::FirstCarried<T>(engine::physics::Physics::RaycastAll(
+            engine::Ray(origin, direction), engine::physics::kInfinity, layer));
         if (!t) engine::Log::Info("No object found!");
         return t;
     }
@@ -156,57 +189,37 @@ public:
     template <class T>
     T* GetObjectOfTypeByRaycastingWithDirectionWithinAll(const engine::GameObject& gameObject,
                                                          const engine::Vec3& direction) const {
-        return FirstCarried<T>(
+        return detail::FirstCarried<T>(
             engine::physics::Physics::RaycastAll(engine::Ray(gameObject.transform().position(), direction)));
     }
     // From the transform's position plus `offset`, every hit within `layer`: the first T / every T.
     template <class T>
     T* GetObjectOfTypeFromTransform(int layer, const engine::Vec3& offset, const engine::Transform& transform,
                                     const engine::Vec3& direction) const {
-        return FirstCarried<T>(engine::physics::Physics::RaycastAll(
+        return detail::FirstCarried<T>(engine::physics::Physics::RaycastAll(
             engine::Ray(transform.position() + offset, direction), engine::physics::kInfinity, layer));
     }
     template <class T>
     std::vector<T*> GetObjectsOfTypeFromTransform(int layer, const engine::Vec3& offset,
                                                   const engine::Transform& transform,
                                                   const engine::Vec3& direction) const {
-        return AllCarried<T>(engine::physics::Physics::RaycastAll(
+        return detail::AllCarried<T>(engine::physics::Physics::RaycastAll(
             engine::Ray(transform.position() + offset, direction), engine::physics::kInfinity, layer));
     }
     // Every hit of the camera ray within `layer`: the T of each hit that carries one, in order.
     template <class T>
     std::vector<T*> GetObjectsOfType(int layer, const engine::Vec3& screenPosition) const {
-        return AllCarried<T>(engine::physics::Physics::RaycastAll(CameraRay(screenPosition),
-                                                                  engine::physics::kInfinity, layer));
+        return detail::AllCarried<T>(engine::physics::Physics::RaycastAll(CameraRay(screenPosition),
+                                                                          engine::physics::kInfinity, layer));
     }
 
 private:
-    // The camera ray through the pixel (x, y); with no camera, a ray that hits nothing.
-    engine::Ray CameraRay(const engine::Vec3& screenPosition) const;
-    static bool Closest(const engine::Ray& ray, int layer, engine::physics::RaycastHit& hit) {
-        return engine::physics::Physics::Raycast(ray, hit, engine::physics::kInfinity, layer) && hit.collider;
-    }
-    template <class T>
-    static T* Carried(const engine::physics::RaycastHit& hit) {
-        engine::physics::Collider* c = hit.collider.Get();
-        return c ? c->gameObject().template GetComponent<T>() : nullptr;
-    }
-    template <class T>
-    static T* FirstCarried(const std::vector<engine::physics::RaycastHit>& hits) {
-        for (const auto& hit : hits)
-            if (T* t = Carried<T>(hit)) return t;
-        return nullptr;
-    }
-    template <class T>
-    static std::vector<T*> AllCarried(const std::vector<engine::physics::RaycastHit>& hits) {
-        std::vector<T*> out;
-        for (const auto& hit : hits)
-            if (T* t = Carried<T>(hit)) out.push_back(t);
-        return out;
+    engine::Ray CameraRay(const engine::Vec3& screenPosition) const {
+        return detail::CameraRay(_mainCamera.Get(), screenPosition);
     }
 
     engine::Ref<engine::render::Camera> _mainCamera;
-    std::array<engine::physics::RaycastHit, 5> _cacheHitArray{};
+    detail::HitBuffer _cacheHitArray{};
 };
 
 }  // namespace tandrel::game

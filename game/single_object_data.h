@@ -11,7 +11,7 @@ namespace tandrel::game {
 class SingleObjectData : public BasePlaceableData {
 public:
     SingleObjectData() = default;
-    explicit SingleObjectData(engine::Int2 gridIndex) : gridIndex(gridIndex) {}
+    explicit SingleObjectData(engine::Int2 index) : gridIndex(index) {}
 
     bool isMain = false;
     std::int32_t iceCount = 0;

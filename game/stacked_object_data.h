@@ -13,7 +13,7 @@ namespace tandrel::game {
 class StackedObjectData : public BasePlaceableData {
 public:
     StackedObjectData() = default;
-    explicit StackedObjectData(engine::Int2 gridIndex) : gridIndex(gridIndex) {}
+    explicit StackedObjectData(engine::Int2 index) : gridIndex(index) {}
 
     engine::Int2 gridIndex{0, 0};
     // Bottom first; new entries go on the end.

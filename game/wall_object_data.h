@@ -7,7 +7,7 @@ namespace tandrel::game {
 
 class WallObjectData : public SingleObjectData {
 public:
-    explicit WallObjectData(engine::Int2 gridIndex) : SingleObjectData(gridIndex) {}
+    explicit WallObjectData(engine::Int2 index) : SingleObjectData(index) {}
 
     bool isEntrance = false;
     enums::ColorEnum entranceColor = enums::ColorEnum::None;

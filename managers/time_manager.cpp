@@ -36,11 +36,12 @@ void TimeManager::Awake() {
     RegisterSceneLocal(this);
     countdown = isCountdownOverride ? static_cast<float>(countdownOverride)
                                     : RemoteConfigService::LevelTimerAt(CurrentLevelIndex());
+    // A start of 0 or less means the level has no time limit.
+    timerEnabled_ = RemoteConfigService::IsTimerEnabled() && !IsCurrentLevelTutorial() && countdown > 0.0f;
 }
 
 void TimeManager::Start() {
-    if (RemoteConfigService::IsTimerEnabled() && !IsCurrentLevelTutorial())
-        engine::tasks::StartRoutine(this, StartPassingTimeForCountdown());
+    if (timerEnabled_) engine::tasks::StartRoutine(this, StartPassingTimeForCountdown());
 }
 
 engine::tasks::Task TimeManager::StartPassingTimeForCountdown() {
@@ -54,8 +55,8 @@ engine::tasks::Task TimeManager::StartPassingTimeForCountdown() {
         if (!IsGameplay()) co_await WaitUntil([] { return IsGameplay(); });
         if (!isCountingDown) break;
         countdown -= 1.0f;
-        // Fails at 0 or less: a start value that is not a whole number, or is not above 0, never
-        // lands on 0 exactly and would otherwise count on below it for good.
+        // Fails at 0 or less: a start value that is not a whole number never lands on 0 exactly
+        // and would otherwise count on below it for good.
         bool timeOut = countdown <= 0.0f;
         if (timeOut) countdown = 0.0f;
         OnCountDownUpdated.Invoke();

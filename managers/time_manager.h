@@ -29,6 +29,9 @@ public:
     engine::Event<> OnCountDownUpdated;
 
     float GetCountdown() const { return countdown; }
+    // This level counts down: the timer is switched on, the level is no tutorial and the start
+    // value is above 0. When false there is no time-out and the HUD hides its timer.
+    bool IsTimerEnabled() const { return timerEnabled_; }
     double GetPassedTime() const { return passedTime; }
 
     void Awake() override;
@@ -38,6 +41,8 @@ public:
 
 private:
     engine::tasks::Task StartPassingTimeForCountdown();
+
+    bool timerEnabled_ = false;
 };
 
 }  // namespace tandrel::managers

@@ -24,9 +24,8 @@ void TutorialManager::Start() {
 }
 
 void TutorialManager::OnDestroy() {
-    if (!listening_) return;
-    if (auto* game = managers::GameManager::Instance())
-        game->OnLevelCompleted.Remove(this, &TutorialManager::CloseText);
+    // The game manager outlives the level scene.
+    levelCompleted_.Reset();
 }
 
 int32_t TutorialManager::FakeLevelNumber() const {
@@ -47,10 +46,8 @@ engine::tasks::Task TutorialManager::StartRoutine() {
     _levelManager = managers::LevelManager::Instance();
     co_await WaitSeconds(0.1);
     if (!RemoteConfigService::IsTutorialOn()) co_return;
-    if (auto* game = managers::GameManager::Instance()) {
-        game->OnLevelCompleted.Add(this, &TutorialManager::CloseText);
-        listening_ = true;
-    }
+    if (auto* game = managers::GameManager::Instance())
+        levelCompleted_ = game->OnLevelCompleted.Connect([this] { CloseText(); });
     _camera = engine::render::Camera::main();
     freed_.assign(objectsToBlock.size(), false);
     for (const auto& ref : objectsToBlock)

@@ -65,7 +65,7 @@ private:
 
     // Which entries of objectsToBlock the lesson has let go again.
     std::vector<bool> freed_;
-    bool listening_ = false;
+    engine::Connection levelCompleted_;
 };
 
 }  // namespace tandrel

@@ -35,6 +35,7 @@
 #include "game/bus_mover.h"
 #include "game/chain.h"
 #include "game/entrance.h"
+#include "game/entrance_manager.h"
 #include "game/grid_manager.h"
 #include "game/human_group.h"
 #include "game/obstacle.h"
@@ -50,6 +51,7 @@
 #include "managers/tutorial_manager.h"
 #include "scenes/booster_assets.h"
 #include "scenes/boot_scene.h"
+#include "scenes/capture_zoom.h"
 #include "scenes/colour_symbols.h"
 #include "scenes/feature_assets.h"
 #include "scenes/game_assets.h"
@@ -1139,6 +1141,7 @@ void BuildLevelScene(const LevelFile& level, bool withGameCanvas) {
 
     GameObject* gatesRoot = engine::CreateGameObject("Gates");
     for (std::size_t i = 0; i < level.gates.size(); ++i) BuildGate(level.gates[i], i, gatesRoot, parts.grid);
+    gatesRoot->AddComponent<game::EntranceManager>()->_entranceList = parts.grid->entrances;
 
     BuildRoad(level);
     BuildSlots(level, parts.grid);
@@ -1146,6 +1149,7 @@ void BuildLevelScene(const LevelFile& level, bool withGameCanvas) {
     int groups = 0;
     for (const LevelQueue& q : level.queues) groups += static_cast<int>(q.colors.size());
     BuildCamera(level);
+    if (const GameObject* camera = GameObject::Find("Main Camera")) BuildCaptureZoom(*camera);
     BuildManagers(level, parts, groups);
     if (level.tutorial) BuildTutorial(level, parts);
 }

@@ -85,4 +85,22 @@ TEST(Readme, EveryProgramPrintsItsHelpAndWritesNothing) {
     }
 }
 
+TEST(Readme, TheGameRefusesABadSceneOrAnEmptyDataFolder) {
+    std::string game;
+    std::istringstream list(LUMBROOK_PROGRAMS);
+    for (std::string p; std::getline(list, p, '|');)
+        if (p.size() >= 9 && p.compare(p.size() - 9, 9, "/lumbrook") == 0) game = p;
+    if (game.empty()) GTEST_SKIP() << "no game window in this build";
+    const std::pair<const char*, const char*> cases[] = {
+        {"--scene 2x", "lumbrook: --scene: not a build index: 2x"},
+        {"--scene ''", "lumbrook: --scene: not a build index: \n"},
+        {"--data-dir ''", "lumbrook: --data-dir: an empty folder name"},
+    };
+    for (const auto& [args, message] : cases) {
+        auto [out, status] = Shell(game + " " + args + " 2>&1");
+        EXPECT_EQ(status, 2) << args;
+        EXPECT_EQ(out.rfind(message, 0), 0u) << args << ": " << out;
+    }
+}
+
 }  // namespace

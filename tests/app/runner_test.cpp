@@ -100,6 +100,12 @@ TEST(Runner, ALevelPlayedByItselfIsThatLevelOnAFreshSave) {
     const std::string level = dir.Write("level.json", kCountdownLevel);
     const std::string touch = dir.Write("touch.play", "tap 0 0\nwait 8\n");
     const std::string plan = std::string(LUMBROOK_SOURCE_DIR) + "/docs/examples/level_04.play";
+    const std::string restart =
+        dir.Write("restart.play",
+                  "wait-for view_opened Gameplay\nwait 1\npress RestartButton\n"
+                  "wait-for scene_loaded index=3\nexpect text:CurrentLevelText Level 2\n");
+    const std::string fromBoot = dir.Write(
+        "boot.play", "drag 1 1 1 3 0.8\nwait 6.4\ndrag 0 1 0 3 0.8\nwait 6.4\ndrag 2 1 2 3 0.8\nwait 6.4\n");
     struct Case {
         std::vector<std::string> args;
         std::string closing;  // the closing line, from "scene" on
@@ -114,6 +120,16 @@ TEST(Runner, ALevelPlayedByItselfIsThatLevelOnAFreshSave) {
         {{"--level", "4", "--script", plan, "--trace"},
          R"("scene":5,"sceneName":"Level 4","result":"won","failType":"None","moves":5,"levelTime":29.3497})",
          R"("name":"level_completed","level":4)"},
+        // From the boot scene a script's first drag waits for the level (here the first, on a
+        // fresh save), so the plan needs no wait for the loading screen.
+        {{"--scene", "0", "--script", fromBoot},
+         R"("scene":3,"sceneName":"Level 2","result":"won","failType":"None","moves":3)",
+         ""},
+        // The HUD's restart button, pressed as a finger would, plays the same level again
+        // (level 2 unlocks no booster, so no pop-up covers the button).
+        {{"--level", "2", "--script", restart, "--seconds", "3", "--trace"},
+         R"("scene":3,"sceneName":"Level 2","result":"playing")",
+         R"("fail_type":"restart_button_tapped")"},
         // The loading scene by itself brings what it needs and goes on to the first level.
         {{"--scene", "1", "--seconds", "3"}, R"("scene":2,"sceneName":"Level 1","result":"playing")", ""},
     };
@@ -173,6 +189,13 @@ TEST(Runner, AFailedScriptEndsTheRunWithStatusOne) {
     std::ostringstream out, err;
     EXPECT_EQ(app::RunHeadless(*o, out, err), 1);
     EXPECT_EQ(err.str(), "lumbrook-run: script line 2: wait-for view_opened Shop: not seen within 0.5 s\n");
+    // A run that ends by its length while the script still waits fails as well.
+    auto cut = app::ParseRunnerArgs({"--script", script, "--seconds", "0.2"}, error);
+    ASSERT_TRUE(cut) << error;
+    std::ostringstream out2, err2;
+    EXPECT_EQ(app::RunHeadless(*cut, out2, err2), 1);
+    EXPECT_EQ(err2.str(),
+              "lumbrook-run: script line 2: wait-for view_opened Shop: the run ended before it was seen\n");
     // The closing line still comes, at the frame the script failed.
     EXPECT_NE(out.str().find("{\"frames\":"), std::string::npos) << out.str();
 }

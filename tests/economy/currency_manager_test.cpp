@@ -1,6 +1,8 @@
 // The wallet: seeding from the store, one save and one notification per change, keys that
-// have no entry yet, and balances that come back after a relaunch.
+// have no entry yet, balances that stop at the ends of their range and come back after a relaunch.
 #include <gtest/gtest.h>
+
+#include <limits>
 
 #include "economy/currency_manager.h"
 #include "engine/prefs/preferences.h"
@@ -58,6 +60,39 @@ TEST(CurrencyManager, EveryChangeSavesAllEntriesAndNotifiesOnce) {
         EXPECT_EQ(PlayerPrefs::GetInt("heartCurrency", -999), 5) << c.what;
         EXPECT_EQ(PlayerPrefs::GetInt("moneyCurrency", -999), 0) << c.what;
     }
+}
+
+TEST(CurrencyManager, BalancesStopAtTheEndsOfTheirRange) {
+    constexpr int32_t kMax = std::numeric_limits<int32_t>::max();
+    constexpr int32_t kMin = std::numeric_limits<int32_t>::min();
+    struct Case {
+        const char* what;
+        int32_t start;
+        void (CurrencyManager::*change)(std::string_view, int32_t);
+        int32_t amount;
+        int32_t expected;
+    };
+    const Case cases[] = {
+        {"add past the top", kMax - 5, &CurrencyManager::AddCurrency, 10, kMax},
+        {"add the most to the most", kMax, &CurrencyManager::AddCurrency, kMax, kMax},
+        {"spend past the bottom", kMin + 5, &CurrencyManager::AddCurrency, -10, kMin},
+        {"add up to the top exactly", kMax - 5, &CurrencyManager::AddCurrency, 5, kMax},
+        {"remove past the bottom", kMin + 5, &CurrencyManager::RemoveCurrency, 10, kMin},
+        {"remove the least", 0, &CurrencyManager::RemoveCurrency, kMin, kMax},
+    };
+    for (const auto& c : cases) {
+        GameTestWorld w;
+        auto* wallet = w.Add<CurrencyManager>("Wallet");
+        wallet->SetCurrency("coinCurrency", c.start);
+        (wallet->*c.change)("coinCurrency", c.amount);
+        EXPECT_EQ(wallet->GetCurrencyAmount("coinCurrency"), c.expected) << c.what;
+        EXPECT_EQ(PlayerPrefs::GetInt("coinCurrency", 0), c.expected) << c.what;
+    }
+    // A new key takes the amount as it is; removing the least from nothing stops at the top.
+    GameTestWorld w;
+    auto* wallet = w.Add<CurrencyManager>("Wallet");
+    wallet->RemoveCurrency("gemCurrency", kMin);
+    EXPECT_EQ(wallet->GetCurrencyAmount("gemCurrency"), kMax);
 }
 
 TEST(CurrencyManager, ReadingAMissingKeyMakesNoEntry) {

@@ -1,5 +1,5 @@
-// Keys, locks and chains: the key's flight to the first locked bus of its colour, its
-// timeline, the opening of the lock and the fall of the chains.
+// Keys, locks and chains: the key's flight to the first locked bus of its colour that no other key
+// is flying to, its timeline, the opening of the lock and the fall of the chains.
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -90,7 +90,7 @@ TEST(BusKey, TheLockCountsOpenFromTheMomentTheKeySetsOffAndASecondUnlockDoesNoth
     EXPECT_TRUE(b.grid->lockedBuses.empty());
 }
 
-TEST(BusKey, TheKeyGoesToTheFirstListedLockedBusOfItsColourEvenIfAlreadyOpening) {
+TEST(BusKey, TwoKeysOfOneColourOpenTwoLocksOfThatColour) {
     GameTestWorld w;
     TestBoard b = BoardBuilder(5, 1)
                       .AddBus(KeyBus(0))
@@ -103,20 +103,22 @@ TEST(BusKey, TheKeyGoesToTheFirstListedLockedBusOfItsColourEvenIfAlreadyOpening)
     Bus* first = b.buses[3];
     Bus* second = b.buses[4];
     b.buses[0]->UnlockBus();
-    b.buses[1]->UnlockBus();
     EXPECT_FALSE(first->busLock->IsActive());
     EXPECT_TRUE(second->busLock->IsActive());
+    // The second key leaves before the first has landed: it takes the next red lock.
+    w.Step(kFrame);
+    b.buses[1]->UnlockBus();
+    EXPECT_FALSE(second->busLock->IsActive());
     w.RunFor(1.2);
-    // Both keys flew to the first; the second red lock waits for another key.
+    const Bus* targets[] = {first, second};
     for (int i : {0, 1}) {
         engine::Transform& key = b.buses[i]->busKey->transform();
         EXPECT_EQ(key.root()->gameObject().name(), "keyParent");
-        EXPECT_NEAR(key.position().x, first->busLock->transform().position().x, 0.5f);
+        EXPECT_NEAR(key.position().x, targets[i]->busLock->transform().position().x, 0.5f);
+        EXPECT_TRUE(targets[i]->_movable);
     }
-    EXPECT_EQ(CountObjects("keyParent"), 2);
-    EXPECT_EQ(b.grid->lockedBuses.size(), 2u);
-    EXPECT_EQ(b.grid->GetLockedBus(ColorEnum::Red), second);
-    EXPECT_TRUE(second->busLock->IsActive());
+    ASSERT_EQ(b.grid->lockedBuses.size(), 1u);
+    EXPECT_EQ(b.grid->lockedBuses[0].Get(), b.buses[2]) << "the blue lock waits for a blue key";
 }
 
 TEST(BusKey, AKeyWithNoLockOfItsColourIsSpentAndStaysOnItsBus) {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 namespace tandrel::game {
 namespace {
 
@@ -37,6 +39,15 @@ TEST(DirectionExtensions, TableOfEveryDirectionAndAnOutsideValue) {
         EXPECT_EQ(DirectionExtensions::IsVertical(r.direction), r.vertical);
         EXPECT_EQ(DirectionExtensions::GetDirectionString(r.direction), r.text);
     }
+}
+
+TEST(DirectionExtensions, TheBoardsDirectionStepsTheSameWayAndNoneStaysPut) {
+    using B = enums::Direction;
+    const std::pair<B, engine::Int2> rows[] = {
+        {B::Up, {0, 1}}, {B::Down, {0, -1}}, {B::Left, {-1, 0}}, {B::Right, {1, 0}}, {B::None, {0, 0}},
+    };
+    for (const auto& [direction, step] : rows)
+        EXPECT_EQ(DirectionExtensions::ToVector2Int(direction), step) << static_cast<int>(direction);
 }
 
 TEST(DirectionExtensions, EulerAnglesTurnForwardOntoTheDirection) {

@@ -1,5 +1,5 @@
-// Gates: the check window and the exit's timeline, the free way of control-needed buses, and
-// what a gate does not look at.
+// Gates: the check window and the exit's timeline, the free way of control-needed buses, what a
+// gate does not look at, and the shape a new length gives it.
 #include "game/entrance.h"
 
 #include <gtest/gtest.h>
@@ -197,6 +197,28 @@ TEST(Entrance, BodiesTouchingBetweenWindowsAreListedNotSentOut) {
     ASSERT_EQ(touching.size(), 1u);
     EXPECT_EQ(touching[0].Get(), w.Bus(0));
     EXPECT_FALSE(w.Bus(0)->HasExitedGameArea());
+}
+
+TEST(Entrance, SetLengthReshapesTheGroundStripFromTheAnchorAndShowsThatManyBarriers) {
+    for (const char* side : {"Up", "Down", "Left", "Right"}) {
+        LevelWorld w;
+        ASSERT_TRUE(w.Load(PathLevel({side, {2, 2}, "", {0, 0}, false})));
+        auto* gate = w.Gate(0);
+        const bool alongZ = std::string(side) == "Left" || std::string(side) == "Right";
+        const int axis = alongZ ? 2 : 0;
+        engine::Transform& strip = gate->groundMeshRenderer->transform();
+        ASSERT_EQ(gate->barriers.size(), 5u);
+        for (int length : {2, 1, 5}) {
+            SCOPED_TRACE(std::string(side) + " length " + std::to_string(length));
+            gate->SetLength(length);
+            EXPECT_EQ(gate->length, length);
+            EXPECT_EQ(gate->GroundStretch(), static_cast<float>(length) * 100.0f - 100.0f);
+            // The span runs over cells 0 to 4; the anchor is cell 4, whose far edge stays put.
+            EXPECT_NEAR(strip.lossyScale()[axis], static_cast<float>(length), 1e-5f);
+            EXPECT_NEAR(strip.position()[axis] + strip.lossyScale()[axis] * 0.5f, 4.5f, 1e-5f);
+            for (int i = 0; i < 5; ++i) EXPECT_EQ(gate->barriers[i]->activeSelf(), i < length) << i;
+        }
+    }
 }
 
 }  // namespace

@@ -210,7 +210,7 @@ TEST(GridManager, IcePassWorksOnACopySoABreakingBusDoesNotSkipTheNext) {
     EXPECT_EQ(b.grid->icedBuses[0].Get(), b.buses[1]);
 }
 
-TEST(GridManager, LockedBusLookUpTakesTheFirstListedOfTheColourWhateverItsLockState) {
+TEST(GridManager, LockedBusLookUpTakesTheFirstListedOfTheColourThatNoKeyIsFlyingTo) {
     GameTestWorld w;
     TestBoard b = BoardBuilder(3, 1)
                       .AddBus({.cells = {{0, 0}}, .lock = ColorEnum::Blue})
@@ -219,10 +219,11 @@ TEST(GridManager, LockedBusLookUpTakesTheFirstListedOfTheColourWhateverItsLockSt
                       .Build();
     w.Step();
     EXPECT_EQ(b.grid->GetLockedBus(ColorEnum::Red), b.buses[1]);
-    b.buses[1]->busLock->SetIsActive(false);  // opening, still listed
-    EXPECT_EQ(b.grid->GetLockedBus(ColorEnum::Red), b.buses[1]);
-    b.grid->RemoveLockedBus(b.buses[1]);
+    b.buses[1]->busLock->SetIsActive(false);  // a key is on its way, still listed
     EXPECT_EQ(b.grid->GetLockedBus(ColorEnum::Red), b.buses[2]);
+    b.buses[2]->busLock->SetIsActive(false);
+    EXPECT_EQ(b.grid->GetLockedBus(ColorEnum::Red), nullptr);
+    EXPECT_EQ(b.grid->GetLockedBus(ColorEnum::Blue), b.buses[0]);
     EXPECT_EQ(b.grid->GetLockedBus(ColorEnum::Green), nullptr);
 }
 

@@ -2,6 +2,7 @@
 
 #include <limits>
 #include <set>
+#include <typeinfo>
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -20,8 +21,16 @@ using enums::Direction;
 using enums::LevelDataDefaultObjectType;
 using enums::ObjectType;
 
+// The dynamic type of a held entry.
+const std::type_info& TypeOf(const std::shared_ptr<BasePlaceableData>& object) {
+    const BasePlaceableData& data = *object;
+    return typeid(data);
+}
+
 bool IsBlank(const std::shared_ptr<BasePlaceableData>& object) {
-    return object && typeid(*object) == typeid(SingleObjectData) && object->objectType == ObjectType::None &&
+    if (!object) return false;
+    const BasePlaceableData& data = *object;
+    return typeid(data) == typeid(SingleObjectData) && object->objectType == ObjectType::None &&
            static_cast<SingleObjectData&>(*object).colorEnum == ColorEnum::None;
 }
 
@@ -347,11 +356,11 @@ TEST(LevelData, StackedModeAppendsToStacksAndPlacesNoLocks) {
     auto* stack = dynamic_cast<StackedObjectData*>(level->gridData(0, 0).basePlaceableData.get());
     ASSERT_NE(stack, nullptr);
     ASSERT_EQ(stack->stackList.size(), 2u);
-    EXPECT_EQ(typeid(*stack->stackList[0]), typeid(SingleObjectData));
+    EXPECT_EQ(TypeOf(stack->stackList[0]), typeid(SingleObjectData));
     EXPECT_EQ(stack->stackList[0]->colorEnum, ColorEnum::Red);
     EXPECT_EQ(stack->stackList[0]->direction, Direction::None);
     EXPECT_EQ(stack->stackList[0]->objectType, ObjectType::None);
-    EXPECT_EQ(typeid(*stack->stackList[1]), typeid(HiddenObjectData));
+    EXPECT_EQ(TypeOf(stack->stackList[1]), typeid(HiddenObjectData));
     EXPECT_EQ(stack->stackList[1]->direction, Direction::Left);
 
     // A cell holding a single object is left alone; no locked object goes anywhere.

@@ -119,7 +119,8 @@ TEST(LevelSaveSystem, RoundTripKeepsEveryKindValueAndSharedObject) {
     EXPECT_EQ(stack.gridIndex, engine::Int2(2, 1));
     EXPECT_EQ(stack.objectType, ObjectType::Ice);
     ASSERT_EQ(stack.stackList.size(), 2u);
-    EXPECT_EQ(typeid(*stack.stackList[0]), typeid(HiddenObjectData));
+    const SingleObjectData& bottom = *stack.stackList[0];
+    EXPECT_EQ(typeid(bottom), typeid(HiddenObjectData));
     EXPECT_EQ(stack.stackList[0]->colorEnum, ColorEnum::Pink);
     EXPECT_EQ(level->gridData(3, 0).basePlaceableData, nullptr);
     EXPECT_FALSE(level->gridData(3, 1).isActive);

@@ -1,8 +1,9 @@
 // Ray queries: the finger's ground point, the bus under the finger, the board cell below a
-// bus cell, and the rest of the family's hit orders and limits.
+// bus cell, the rest of the family's hit orders and limits, and the second copy's differences.
 #include <gtest/gtest.h>
 
 #include "game/raycast_operations.h"
+#include "game/utilities/raycast_operations.h"
 #include "game_support/game_test_world.h"
 #include "support/board_builder.h"
 
@@ -152,6 +153,44 @@ TEST(RaycastOperations, ParentQueryLooksOnlyAtTheHitObjectsParent) {
     // Without a camera the screen queries hit nothing.
     EXPECT_EQ(rays.GetObjectOfType<Marker>(Vec3(500.0f, 500.0f, 0.0f)), nullptr);
     EXPECT_EQ(rays.GetHitPoint(Vec3(500.0f, 500.0f, 0.0f)), Vec3(0.0f));
+}
+
+TEST(RaycastOperations, TheSecondCopyAnswersAlikeKeepsItsRayAndHitAndCastsFromObjects) {
+    GameTestWorld w;
+    engine::render::Camera* camera = DownCamera();
+    auto stack = Stack();
+    auto* nearer = stack[1]->gameObject().AddComponent<Marker>();
+    w.Step();
+    RaycastOperations first(camera);
+    utilities::RaycastOperations second(camera);
+    const Vec3 centre(500.0f, 500.0f, 0.0f);
+    const int all = engine::physics::kDefaultRaycastLayers;
+
+    EXPECT_EQ(second.GetObjectOfTypeWithinAll<Marker>(centre),
+              first.GetObjectOfTypeWithinAll<Marker>(centre));
+    EXPECT_EQ(second.GetHitPoint(centre), first.GetHitPoint(centre));
+    EXPECT_EQ(second.GetObjectOfTypeWithinAllNonAlloc<Marker>(centre), nearer);
+    // The camera's ray, straight down through the centre.
+    EXPECT_NEAR(glm::length(Vec3(second.CacheRay().origin.x, 0.0f, second.CacheRay().origin.z)), 0.0f, 1e-4f);
+    EXPECT_TRUE(engine::math::ApproxEqual(second.CacheRay().direction, Vec3(0.0f, -1.0f, 0.0f), 1e-4f));
+    // The closest hit carries none, and is kept.
+    EXPECT_EQ(second.GetObjectOfType<Marker>(all, centre), nullptr);
+    EXPECT_EQ(second.CacheHit().collider.Get(), stack[0]);
+
+    // Direction queries start at a scene object.
+    engine::GameObject* above = engine::CreateGameObject("Above");
+    above->transform().SetPosition(Vec3(0.0f, 30.0f, 0.0f));
+    const Vec3 down(0.0f, -3.0f, 0.0f);
+    EXPECT_EQ(second.GetObjectOfTypeByRaycastingWithDirection<Marker>(*above, down), nearer);
+    EXPECT_TRUE(engine::math::ApproxEqual(second.CacheRay().origin, Vec3(0.0f, 30.0f, 0.0f), 1e-4f));
+    EXPECT_TRUE(engine::math::ApproxEqual(second.CacheRay().direction, Vec3(0.0f, -1.0f, 0.0f), 1e-4f));
+    EXPECT_EQ(second.GetObjectOfTypeByRaycastingWithDirection<Marker>(all, *above, down), nullptr);
+    EXPECT_EQ(second.CacheHit().collider.Get(), stack[0]);
+    EXPECT_EQ(second.GetObjectOfTypeByRaycastingWithDirectionWithinAll<Marker>(all, *above, down), nearer);
+    // Nothing found, and nothing said.
+    above->transform().SetPosition(Vec3(8.0f, 30.0f, 0.0f));
+    EXPECT_EQ(second.GetObjectOfTypeByRaycastingWithDirectionWithinAll<Marker>(all, *above, down), nullptr);
+    EXPECT_FALSE(w.log().Contains("No object found!"));
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "engine/core/transform.h"
 #include "engine/tasks/routine.h"
 #include "game_support/game_test_world.h"
+#include "support/level_world.h"
 
 namespace tandrel::managers {
 namespace {
@@ -106,6 +107,30 @@ TEST(CameraZoom, ZoomEndsWithItsMoveAfterDelayAndDuration) {
     EXPECT_NEAR(r.Size(), 9.0f, 1e-3f) << "the authored easing";
     r.w.RunFor(1.0, kTick);
     EXPECT_NEAR(endedAt - startedAt, 1.5, 1e-6);
+}
+
+TEST(CameraZoom, ALevelSceneZoomsItsCameraNearerTheBoardOnZ) {
+    LevelWorld w;
+    ASSERT_TRUE(w.Load(OneBusLevel(1, 1)));
+    auto* zoom = w.Find<CameraZoom>("CameraZoom");
+    ASSERT_NE(zoom, nullptr);
+    engine::render::Camera* camera = zoom->mainCamera.Get();
+    ASSERT_NE(camera, nullptr);
+    EXPECT_EQ(&camera->gameObject(), w.world().Find("Main Camera"));
+    const Vec3 start = camera->transform().position();
+    const Vec3 view = camera->transform().forward();
+
+    engine::Input::Current().PushKey(engine::KeyCode::Z, true);
+    w.Step();
+    engine::Input::Current().PushKey(engine::KeyCode::Z, false);
+    w.Seconds(zoom->delay + zoom->zoomDuration + 0.1);
+    const Vec3 end = camera->transform().position();
+    ExpectNear(end, zoom->endPosition, "zoomed");
+    // Straight in along the view, to well above the ground.
+    EXPECT_NEAR(glm::length(glm::cross(end - start, view)), 0.0f, 1e-3f);
+    EXPECT_GT(glm::dot(end - start, view), 1.0f);
+    EXPECT_GT(end.y, 1.0f);
+    ExpectNear(camera->transform().forward(), view, "same view direction");
 }
 
 }  // namespace

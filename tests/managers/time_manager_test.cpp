@@ -1,7 +1,7 @@
 // The level countdown: nothing before the first touch, one decrement a second of play, a
 // second begun before a pop-up ends when play resumes, the time-out at 0 (or below, for a start
-// value that never lands on 0), no countdown on tutorial levels or with the timer off, and
-// nothing from a routine whose level is gone.
+// value that is not whole), no countdown on tutorial levels, with the timer off or from a start
+// of 0 or less, and nothing from a routine whose level is gone.
 #include <gtest/gtest.h>
 
 #include <map>
@@ -136,10 +136,6 @@ TEST(TimeManager, AStartValueThatNeverLandsOnZeroStillRunsOut) {
     const Case cases[] = {
         {"2.5", {}, {1.5f, 0.5f, 0.0f}},
         {"0.5", {}, {0.0f}},
-        {"0", {}, {0.0f}},
-        {"-3", {}, {0.0f}},
-        {nullptr, 0, {0.0f}},
-        {nullptr, -10, {0.0f}},
         {nullptr, 2, {1.0f, 0.0f}},
     };
     for (const auto& k : cases) {
@@ -148,6 +144,7 @@ TEST(TimeManager, AStartValueThatNeverLandsOnZeroStillRunsOut) {
         Config config;
         if (k.timers) config["levelTimers"] = k.timers;
         Countdown c(config, k.level);
+        EXPECT_TRUE(c.time->IsTimerEnabled());
         c.Touch();
         c.RunUntil(10.0);
         ASSERT_EQ(c.ticks.size(), k.ticks.size());
@@ -158,15 +155,26 @@ TEST(TimeManager, AStartValueThatNeverLandsOnZeroStillRunsOut) {
     }
 }
 
-TEST(TimeManager, NoCountdownOnATutorialLevelOrWithTheTimerOff) {
-    const Config cases[] = {
-        {{"tutorialLevels", "1"}},
-        {{"tutorialLevels", "4,1"}, {"levelTimers", "5"}},
-        {{"isTimerEnabled", "false"}, {"levelTimers", "5"}},
+TEST(TimeManager, NoCountdownOnATutorialLevelWithTheTimerOffOrFromAStartOfZeroOrLess) {
+    struct Case {
+        Config config;
+        std::optional<int32_t> level;  // the level's own value
     };
-    for (const auto& config : cases) {
-        Countdown c(config);
+    const Case cases[] = {
+        {{{"tutorialLevels", "1"}}, {}},
+        {{{"tutorialLevels", "4,1"}, {"levelTimers", "5"}}, {}},
+        {{{"isTimerEnabled", "false"}, {"levelTimers", "5"}}, {}},
+        {{{"levelTimers", "0"}}, {}},
+        {{{"levelTimers", "-3"}}, {}},
+        {{}, 0},
+        {{}, -10},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(::testing::PrintToString(k.config) + " level's own " +
+                     (k.level ? std::to_string(*k.level) : "none"));
+        Countdown c(k.config, k.level);
         const float start = c.time->countdown;
+        EXPECT_FALSE(c.time->IsTimerEnabled()) << "the HUD hides its timer";
         c.Touch();
         c.RunUntil(8.0);
         EXPECT_TRUE(c.ticks.empty());

@@ -150,4 +150,18 @@ TEST(TutorialManager, TheWinClosesTheText) {
     EXPECT_FALSE(tutorial->tutorialText->gameObject().activeSelf());
 }
 
+TEST(TutorialManager, ItsWinSubscriptionEndsWithIt) {
+    LevelWorld w;
+    ASSERT_TRUE(w.Load(kTutorialLevel));
+    w.Seconds(0.2);
+    auto* game = tandrel::managers::GameManager::Instance();
+    const std::size_t listening = game->OnLevelCompleted.ListenerCount();
+    engine::Destroy(&TutorialManager::Instance()->gameObject());
+    w.Step();
+    EXPECT_EQ(game->OnLevelCompleted.ListenerCount(), listening - 1);
+    // The notice reaches nobody gone (the sanitizers would see it).
+    game->CompleteLevel();
+    w.Seconds(1.2);
+}
+
 }  // namespace

@@ -4,6 +4,8 @@
 #include <functional>
 #include <set>
 
+#include "game/direction_extensions.h"
+
 namespace solver {
 
 using scenes::ColorEnum;
@@ -19,18 +21,7 @@ bool AlongRow(const LevelGate& gate) {
 }
 
 CellIndex Step(Direction side) {
-    switch (side) {
-        case Direction::Up:
-            return {0, 1};
-        case Direction::Down:
-            return {0, -1};
-        case Direction::Left:
-            return {-1, 0};
-        case Direction::Right:
-            return {1, 0};
-        default:
-            return {0, 0};
-    }
+    return tandrel::game::DirectionExtensions::ToVector2Int(side);
 }
 
 // One moment of the passenger side: who stands in the slots, who still drives to them, how far
@@ -221,22 +212,10 @@ bool Rules::InSpanTouching(int bus, CellIndex at, const LevelGate& gate) const {
         const CellIndex c = at + d;
         const int along = AlongRow(gate) ? c.x : c.y;
         if (along < gate.from || along > gate.to) return false;
-        switch (gate.side) {
-            case Direction::Up:
-                touching = touching || c.y == level_.rows - 1;
-                break;
-            case Direction::Down:
-                touching = touching || c.y == 0;
-                break;
-            case Direction::Left:
-                touching = touching || c.x == 0;
-                break;
-            case Direction::Right:
-                touching = touching || c.x == level_.columns - 1;
-                break;
-            default:
-                break;
-        }
+        // Against the gate: one step toward it leaves the board.
+        const CellIndex out = c + Step(gate.side);
+        if (out != c && (out.x < 0 || out.y < 0 || out.x >= level_.columns || out.y >= level_.rows))
+            touching = true;
     }
     return touching;
 }
@@ -392,23 +371,20 @@ void Rules::Resolve(Position& q, DropReport& report) {
                 return;
             }
 
-    // Every key flies to the first locked bus of its colour as the list stands at the drop, so two
-    // keys of one colour leaving together open one lock.
-    std::set<int> targets;
+    // Every key flies to the first locked bus of its colour that no other key is flying to, so two
+    // keys of one colour leaving together open two locks.
     for (int b : report.leaving) {
         const ColorEnum key = level_.buses[static_cast<std::size_t>(b)].keyColor;
         if (key == ColorEnum::None) continue;
-        for (int t : lockOrder_)
-            if (q.locked[static_cast<std::size_t>(t)] &&
-                level_.buses[static_cast<std::size_t>(t)].lockColor == key) {
-                targets.insert(t);
+        for (int t : lockOrder_) {
+            const auto i = static_cast<std::size_t>(t);
+            if (q.locked[i] && level_.buses[i].lockColor == key) {
+                q.locked[i] = 0;
+                q.movable[i] = 1;
+                report.unlocked.push_back(t);
                 break;
             }
-    }
-    for (int t : targets) {
-        q.locked[static_cast<std::size_t>(t)] = 0;
-        q.movable[static_cast<std::size_t>(t)] = 1;
-        report.unlocked.push_back(t);
+        }
     }
     // Each bus that leaves frees the first bus the tutorial still holds.
     if (level_.tutorial)

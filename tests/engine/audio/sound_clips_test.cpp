@@ -61,6 +61,6 @@ TEST_P(SoundClip, LoadsWithItsLengthAndAHealthyLevel) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Committed, SoundClip, ::testing::ValuesIn(kClips),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& tested) { return std::string(tested.param.name); });
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <random>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/charconv_compat.h"
@@ -123,7 +124,8 @@ TEST(CharconvCompat, IgnoresTheLocaleAndRefusesShortBuffers) {
     bool changed = std::setlocale(LC_NUMERIC, "de_DE.UTF-8") || std::setlocale(LC_NUMERIC, "fr_FR.UTF-8");
     EXPECT_EQ(FallbackText(1.5), "1.5");
     double v = 0;
-    auto r = detail::FloatFromChars("2.75", "2.75" + 4, v);
+    const std::string_view text = "2.75";
+    auto r = detail::FloatFromChars(text.data(), text.data() + text.size(), v);
     EXPECT_EQ(v, 2.75);
     EXPECT_EQ(r.ec, std::errc());
     std::setlocale(LC_NUMERIC, old.c_str());

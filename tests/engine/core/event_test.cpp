@@ -69,8 +69,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, EventRemoval,
                                          RemovalCase{"OnlyOne", {"a", "b"}, "a", {"b"}},
                                          RemovalCase{"NotSubscribed", {"a", "b"}, "c", {"a", "b"}},
                                          RemovalCase{"EveryEntryButOne", {"b", "b", "b"}, "b", {"b", "b"}}),
-                         [](const testing::TestParamInfo<RemovalCase>& info) {
-                             return std::string(info.param.name);
+                         [](const testing::TestParamInfo<RemovalCase>& tested) {
+                             return std::string(tested.param.name);
                          });
 
 TEST(Event, ListenersAreToldApartByTargetAndMethod) {

@@ -194,8 +194,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, SceneLoadBadInput,
                                          BadLoad{"PastTheEnd", 3, "", "build index 3"},
                                          BadLoad{"FarPastTheEnd", 1 << 30, "", "outside the build table"},
                                          BadLoad{"UnknownName", -1000, "Level9", "'Level9'"}),
-                         [](const testing::TestParamInfo<BadLoad>& info) {
-                             return std::string(info.param.name);
+                         [](const testing::TestParamInfo<BadLoad>& tested) {
+                             return std::string(tested.param.name);
                          });
 
 TEST(SceneLoadImmediate, BadIndexAtStartUpLoadsNothing) {

@@ -196,7 +196,7 @@ INSTANTIATE_TEST_SUITE_P(
                                  Placement{{0, 0, 0}, {30, 40, 50}, {2, 2, 2}},
                                  {{1, 2, 3}, {15, 25, 35}, {1, 1, 1}},
                                  Placement{{5, 5, 5}, {-20, 70, 10}, {0.5f, 0.5f, 0.5f}}}),
-    [](const testing::TestParamInfo<ReparentCase>& info) { return std::string(info.param.name); });
+    [](const testing::TestParamInfo<ReparentCase>& tested) { return std::string(tested.param.name); });
 
 TEST(Transform, SetParentWithoutKeepWorldKeepsTheLocalPlacement) {
     TestWorld tw;

@@ -122,8 +122,9 @@ TEST(PreferenceStore, EveryKindRoundTripsThroughTheFile) {
 }
 
 TEST(PreferenceStore, KindMismatchReadsAsDefaultAndSetReplacesTheKind) {
-    World world;
+    // The folder outlives the world, whose store writes the file once more when it goes.
     TempFolder dir;
+    World world;
     auto& store = world.Service<PreferenceStore>();
     store.Open(dir / "prefs.dat");
     store.SetString("text", "5");

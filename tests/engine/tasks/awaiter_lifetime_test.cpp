@@ -91,9 +91,9 @@ TEST_P(AwaiterLifetime, AbandonedWaitReleasesWhatItHoldsOnce) {
 
 INSTANTIATE_TEST_SUITE_P(Waits, AwaiterLifetime,
                          ::testing::Combine(::testing::Range(0, 7), ::testing::Range(0, 3)),
-                         [](const auto& info) {
-                             return std::string(kKinds[std::get<0>(info.param)].what) + "_" +
-                                    kEnds[std::get<1>(info.param)];
+                         [](const auto& tested) {
+                             return std::string(kKinds[std::get<0>(tested.param)].what) + "_" +
+                                    kEnds[std::get<1>(tested.param)];
                          });
 
 }  // namespace

@@ -105,9 +105,9 @@ TEST_P(ShippedLevel, PlanWinsInTheRunner) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, ShippedLevel, testing::Range(1, kShippedLevels + 1),
-                         [](const testing::TestParamInfo<int>& info) {
-                             return "level_" + std::string(info.param < 10 ? "0" : "") +
-                                    std::to_string(info.param);
+                         [](const testing::TestParamInfo<int>& tested) {
+                             return "level_" + std::string(tested.param < 10 ? "0" : "") +
+                                    std::to_string(tested.param);
                          });
 
 }  // namespace

@@ -328,7 +328,7 @@ TEST(Solver, TheTutorialLetsItsBusesGoOneByOne) {
     EXPECT_EQ(result.plan[0].report.freed, std::vector<int>{1});
 }
 
-TEST(Solver, TwoKeysOfOneColourLeavingTogetherOpenOneLock) {
+TEST(Solver, TwoKeysOfOneColourLeavingTogetherOpenTwoLocks) {
     const char* const text = R"({
       "board": {"columns": 4, "rows": 3},
       "slots": 4,
@@ -349,8 +349,9 @@ TEST(Solver, TwoKeysOfOneColourLeavingTogetherOpenOneLock) {
     const auto report = rules.Drop(p, Move{4, CellIndex(1, 0)});
     ASSERT_EQ(report.result, DropResult::Next);
     EXPECT_EQ(report.leaving, (std::vector<int>{0, 1}));
-    EXPECT_EQ(report.unlocked, std::vector<int>{2});
-    EXPECT_TRUE(p.locked[3]);
+    EXPECT_EQ(report.unlocked, (std::vector<int>{2, 3}));
+    EXPECT_FALSE(p.locked[2]);
+    EXPECT_FALSE(p.locked[3]);
 }
 
 // Random changes to a good level: whatever the loader accepts, the solver finishes on without

@@ -103,8 +103,8 @@ TEST_P(KitPicture, WidgetsMatchTheReferenceAndKeepTheirSizes) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, KitPicture, ::testing::Values(Int2{540, 960}, Int2{960, 540}),
-                         [](const auto& info) {
-                             return std::to_string(info.param.x) + "x" + std::to_string(info.param.y);
+                         [](const auto& tested) {
+                             return std::to_string(tested.param.x) + "x" + std::to_string(tested.param.y);
                          });
 
 }  // namespace
