@@ -51,7 +51,7 @@ Vec3 CameraFit::Refit() {
         uiScale = std::exp2(logW + (logH - logW) * uiMatch);
     }
     const float top = h > 0 ? topLimit - topReserve * uiScale / h : topLimit;
-    const float bottomLimit = h > 0 ? this->bottomMargin + bottomReserve * uiScale / h : this->bottomMargin;
+    const float bottomMargin = h > 0 ? this->bottomMargin + bottomReserve * uiScale / h : this->bottomMargin;
     const Vec3 forward = t.forward();
     const float nearZ = groundMin.y, farZ = groundMax.y;
     const Vec3 corners[] = {
@@ -62,7 +62,7 @@ Vec3 CameraFit::Refit() {
         for (const Vec3& c : corners) {
             Vec3 p = camera->WorldToScreenPoint(c);
             if (p.z <= 0.0f || p.x < w * sideMargin || p.x > w * (1.0f - sideMargin) ||
-                p.y < h * bottomLimit || p.y > h * top)
+                p.y < h * bottomMargin || p.y > h * top)
                 return false;
         }
         return true;
@@ -80,7 +80,7 @@ Vec3 CameraFit::Refit() {
         t.SetPosition(target - forward * distance);
         float bottom = camera->WorldToScreenPoint(Vec3(target.x, 0, nearZ)).y;
         float farY = camera->WorldToScreenPoint(Vec3(target.x, 0, farZ)).y;
-        float off = ((bottom - h * bottomLimit) - (h * top - farY)) * 0.5f;
+        float off = ((bottom - h * bottomMargin) - (h * top - farY)) * 0.5f;
         target.z += off / h * (farZ - nearZ) * 0.8f;
     }
     fits(distance);
