@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "economy/remote_config.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/platform/desktop_sdl.h"
@@ -18,7 +19,7 @@
 
 namespace {
 
-const char* kUsage = "usage: lumbrook [--data-dir DIR] [--scene N] [--quit-after-level-frame]\n";
+const char* kUsage = "usage: lumbrook [--data-dir DIR] [--scene N] [--debug] [--quit-after-level-frame]\n";
 
 std::string RunnerHint(const char* argv0) {
     std::filesystem::path runner = std::filesystem::path(argv0).parent_path() / "lumbrook-run";
@@ -32,6 +33,7 @@ int main(int argc, char** argv) {
     std::string dataDir;
     int scene = 0;
     bool quitAfterLevelFrame = false;
+    bool debug = false;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
         if (a == "--help" || a == "-h") {
@@ -40,6 +42,10 @@ int main(int argc, char** argv) {
         }
         if (a == "--quit-after-level-frame") {
             quitAfterLevelFrame = true;
+            continue;
+        }
+        if (a == "--debug") {
+            debug = true;
             continue;
         }
         if ((a == "--data-dir" || a == "--scene") && i + 1 < args.size()) {
@@ -74,6 +80,8 @@ int main(int argc, char** argv) {
 
     engine::World world(std::make_unique<engine::SystemClock>());
     world.SetBuildTable(scenes::BuildTable());
+    // The debug tools, as the remote configuration's switch turns them on.
+    if (debug) tandrel::economy::RemoteConfig::GetInstance().variables["isShowDebugMenu"] = "true";
     if (scene >= world.SceneCountInBuildSettings()) {
         std::cerr << "lumbrook: --scene " << scene << " is outside the build table (0.."
                   << world.SceneCountInBuildSettings() - 1 << ")\n";

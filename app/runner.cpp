@@ -70,7 +70,7 @@ std::string RunnerUsage() {
     return "usage: lumbrook-run [--data-dir DIR] [--remote-config FILE] [--scene N | --level N | "
            "--level-file FILE]\n"
            "                    [--script FILE] [--seconds S | --frames N] [--dt SECONDS] [--seed N] "
-           "[--trace]\n"
+           "[--trace] [--debug]\n"
            "                    [--screenshot FILE.png] [--size WIDTHxHEIGHT]\n";
 }
 
@@ -101,6 +101,8 @@ std::optional<RunnerOptions> ParseRunnerArgs(const std::vector<std::string>& arg
         std::string v;
         if (a == "--trace") {
             o.trace = true;
+        } else if (a == "--debug") {
+            o.debug = true;
         } else if (a == "--screenshot") {
             if (!value(v)) return std::nullopt;
             if (v.empty()) return refuse("an empty file name");
@@ -226,6 +228,8 @@ int RunHeadless(const RunnerOptions& options, std::ostream& out, std::ostream& e
     if (status == 0) {
         engine::World world;
         engine::Screen::SetSize(options.width, options.height);
+        if (options.debug)
+            tandrel::economy::RemoteConfig::GetInstance().variables["isShowDebugMenu"] = "true";
         auto table = scenes::BuildTable();
         int scene = options.scene;
         if (!options.levelFile.empty()) {

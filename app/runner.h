@@ -29,6 +29,7 @@ struct RunnerOptions {
     double dt = 1.0 / 60.0;    // simulated frame time
     std::uint64_t seed = 1;
     bool trace = false;
+    bool debug = false;             // the debug tools on, as the remote configuration's switch turns them on
     std::string screenshot;         // a PNG file to draw the last frame into (needs a renderer)
     int width = 540, height = 960;  // the screen's size in pixels (the picture's too)
     // How to take the screenshot; the runner's main sets it when the build has a renderer.

@@ -4,11 +4,13 @@
 
 #include "economy/mirevault.h"
 #include "economy/params.h"
+#include "economy/vostrand_debug_options.h"
 #include "engine/core/log.h"
 #include "engine/core/pointer.h"
 #include "engine/core/time.h"
 #include "engine/core/world.h"
 #include "engine/prefs/preferences.h"
+#include "engine/ui/debug_options_panel.h"
 #include "managers/game_manager.h"
 #include "managers/input_manager.h"
 #include "managers/remote_config_service.h"
@@ -47,7 +49,12 @@ void LevelManager::Awake() {
 void LevelManager::InitializeServices() {
     RemoteConfigService::RefreshData();
     _tutorialLevelList = RemoteConfigService::TutorialLevels();
-    // IsShowDebugMenu opens the debug options panel, which comes with the debug tools.
+    if (RemoteConfigService::IsShowDebugMenu()) {
+        auto& panel = engine::ui::DebugOptionsPanel::Current();
+        panel.Initialize();
+        panel.ClearPinnedOptions();
+        panel.AddOptions(std::make_shared<economy::VostrandDebugOptions>());
+    }
 }
 
 void LevelManager::Initialize() {

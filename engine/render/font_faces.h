@@ -72,6 +72,9 @@ enum class Icon : std::uint8_t {
     EmojiJoyful,
     EmojiSad,
     EmojiUpset,
+    Bug,
+    Minus,
+    Pointer,
     Count
 };
 inline constexpr char32_t kIconCodepoints[static_cast<int>(Icon::Count)] = {
@@ -104,6 +107,9 @@ inline constexpr char32_t kIconCodepoints[static_cast<int>(Icon::Count)] = {
     0xE815,  // EmojiJoyful
     0xE811,  // EmojiSad
     0xE814,  // EmojiUpset
+    0xE868,  // Bug
+    0xE15B,  // Minus
+    0xE569,  // Pointer (an arrow, pointing up and right)
 };
 
 // The icon as UTF-8 text, for a label whose font is the icon face.

@@ -1,0 +1,58 @@
+// The debug options panel on screen: a button that opens it and a pop-up that lists the
+// options the game added to the panel's model (engine/ui/debug_options_panel.h): whole numbers
+// with minus and plus buttons (and typed digits on a keyboard), texts, and a button per action.
+// It exists only while the remote configuration's debug switch is on; otherwise it hides and
+// takes no per-frame time.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/core/component.h"
+#include "engine/core/event.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/debug_options_panel.h"
+#include "engine/ui/label.h"
+#include "engine/ui/rect_transform.h"
+
+namespace tandrel::ui {
+
+class DebugPanel : public engine::Behaviour {
+public:
+    // Authored.
+    engine::Ref<engine::ui::Canvas> panelCanvas;       // the pop-up, hidden until opened
+    engine::Ref<engine::ui::Button> openButton;        // on the overlay
+    engine::Ref<engine::ui::Button> closeButton;       // on the pop-up
+    engine::Ref<engine::ui::Button> outOfSpaceButton;  // opens the out-of-space pop-up
+    engine::Ref<engine::ui::RectTransform> content;    // where the option rows go
+
+    bool IsOpen() const { return open_; }
+    void Open();
+    void Close();
+
+    void Start() override;
+    void Update() override;
+    void OnDestroy() override;
+
+private:
+    struct NumberEntry {
+        engine::ui::DebugOption option;
+        engine::Ref<engine::ui::Label> value;
+        std::string typed;  // digits typed since the entry was last stepped
+    };
+    void BuildRows();
+    void ClearRows();
+    void Step(NumberEntry& entry, int delta);
+    void ShowNumber(NumberEntry& entry);
+    void RefreshTexts();
+
+    bool open_ = false;
+    std::vector<engine::Ref<engine::GameObject>> rows_;
+    std::vector<NumberEntry> numbers_;
+    std::vector<std::pair<engine::ui::DebugOption, engine::Ref<engine::ui::Label>>> texts_;
+    std::vector<engine::Connection> connections_;
+    std::vector<engine::Connection> rowConnections_;
+};
+
+}  // namespace tandrel::ui
