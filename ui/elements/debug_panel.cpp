@@ -11,7 +11,6 @@
 
 namespace tandrel::ui {
 
-namespace kit = tandrel::ui::kit;
 using engine::KeyCode;
 using engine::Vec2;
 using engine::ui::DebugOption;

@@ -55,8 +55,10 @@ void RewardImageSpawner::SendIcon(engine::GameObject& icon, const engine::Ref<en
     t.SetPosition(transform().position());
     t.SetLocalScale({0, 0, 0});
     const engine::Vec2 extent = ScatterExtent();
-    const engine::Vec3 scatter(engine::Random::Range(-extent.x, extent.x),
-                               engine::Random::Range(-extent.y, extent.y), 0.0f);
+    // Drawn one after the other, so every compiler draws the same scatter from a seed.
+    const float scatterY = engine::Random::Range(-extent.y, extent.y);
+    const float scatterX = engine::Random::Range(-extent.x, extent.x);
+    const engine::Vec3 scatter(scatterX, scatterY, 0.0f);
     engine::tween::ScaleTo(t, 0.8f, kGrowSeconds);
     engine::Ref<engine::GameObject> iconRef = &icon;
     engine::Ref<PoolManager> pool = pool_;
