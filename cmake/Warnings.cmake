@@ -1,6 +1,10 @@
 # Shared compile flags for every target of the project.
 add_library(lumbrook_flags INTERFACE)
 target_compile_options(lumbrook_flags INTERFACE -Wall -Wextra -Wshadow -Woverloaded-virtual -Wpedantic)
+if(EMSCRIPTEN)
+  # EM_ASM's JavaScript names its arguments $0, $1, ..., which -Wpedantic would refuse.
+  target_compile_options(lumbrook_flags INTERFACE -Wno-dollar-in-identifier-extension)
+endif()
 if(LUMBROOK_WERROR)
   target_compile_options(lumbrook_flags INTERFACE -Werror)
 endif()

@@ -16,9 +16,6 @@
 #include "engine/prefs/preferences.h"
 #include "engine/render/gl/renderer.h"
 
-// EM_ASM's JavaScript names the arguments it is given $0, $1, ...
-#pragma clang diagnostic ignored "-Wdollar-in-identifier-extension"
-
 namespace engine::platform {
 
 namespace {
