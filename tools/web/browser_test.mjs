@@ -144,9 +144,9 @@ try {
       await trace.wait((e) => e.event === 'bus_left_gate', 5, from);
       await page.waitForTimeout(5000);
     }
-    // Won, the game goes on to level 2 (a lost level would be played again).
-    const level2 = await trace.wait(sceneLoaded(3), 20, from);
-    check(level2 !== null, 'touch drags send the buses through their gates, win level 1 and go on to level 2',
+    // Won, the level-complete screen opens (its continue button leads on to level 2).
+    const complete = await trace.wait((e) => e.event === 'view_opened' && e.view === 'LevelComplete', 20, from);
+    check(complete !== null, 'touch drags send the buses through their gates, win level 1 and open the level-complete screen',
           `${trace.events.slice(from).filter((e) => e.event === 'bus_left_gate').length} buses left`);
     // Written once the last bus has left (the progress may be saved before the next level loads).
     const lastBus = trace.events.findLastIndex((e) => e.event === 'bus_left_gate');
