@@ -36,17 +36,16 @@ struct Shot {
     Picture picture;
 };
 
-inline Shot TakeRunnerShot(const std::string& name, const std::string& arguments) {
-    namespace fs = std::filesystem;
+// Runs `lumbrook-run` on the data folder `data` with `arguments` and pictures the last frame into
+// `png`.
+inline Shot ShootInto(const std::filesystem::path& data, const std::string& arguments,
+                      const std::filesystem::path& png) {
     Shot shot;
     const char* runner = std::getenv("LUMBROOK_RUN");
     EXPECT_NE(runner, nullptr) << "LUMBROOK_RUN names the runner";
     if (!runner) return shot;
-    const ScratchDir scratch("shot_" + name);
-    const fs::path& dir = scratch.path();
-    const fs::path png = dir / "shot.png";
-    const std::string command = std::string(runner) + " --data-dir " + (dir / "data").string() + " " +
-                                arguments + " --screenshot " + png.string() + " 2>&1";
+    const std::string command = std::string(runner) + " --data-dir " + data.string() + " " + arguments +
+                                " --screenshot " + png.string() + " 2>&1";
     FILE* pipe = popen(command.c_str(), "r");
     EXPECT_NE(pipe, nullptr);
     if (!pipe) return shot;
@@ -64,6 +63,11 @@ inline Shot TakeRunnerShot(const std::string& name, const std::string& arguments
         << error << "\n"
         << shot.output;
     return shot;
+}
+
+inline Shot TakeRunnerShot(const std::string& name, const std::string& arguments) {
+    const ScratchDir scratch("shot_" + name);
+    return ShootInto(scratch.path() / "data", arguments, scratch.path() / "shot.png");
 }
 
 // Compares with tests/app/window/reference/NAME.png (LUMBROOK_UPDATE_REFERENCES=1 writes it).

@@ -15,8 +15,8 @@
 
 #include "engine/core/engine.h"
 #include "engine/prefs/preferences.h"
-#include "engine/render/gl/image_file.h"
 #include "support/reference_picture.h"
+#include "support/runner_shot.h"
 #include "support/temp_dir.h"
 
 namespace window_shot {
@@ -36,9 +36,6 @@ inline Shot TakeShot(const std::string& suite, const std::string& name,
                      const std::map<std::string, int>& stored, const std::string& script,
                      const char* seconds) {
     Shot shot;
-    const char* runner = std::getenv("LUMBROOK_RUN");
-    EXPECT_NE(runner, nullptr) << "LUMBROOK_RUN names the runner";
-    if (!runner) return shot;
     const fs::path dir = testing_support::UniqueTempDir(suite + "_" + name);
     fs::remove_all(dir);
     fs::create_directories(dir / "data");
@@ -52,25 +49,14 @@ inline Shot TakeShot(const std::string& suite, const std::string& name,
         EXPECT_TRUE(store.Save());
     }
     std::ofstream(dir / "script.txt") << script;
-    const fs::path png = dir / "shot.png";
-    const std::string command = std::string(runner) + " --data-dir " + (dir / "data").string() +
-                                " --script " + (dir / "script.txt").string() + " --seconds " + seconds +
-                                " --screenshot " + png.string() + " 2>&1";
-    FILE* pipe = popen(command.c_str(), "r");
-    EXPECT_NE(pipe, nullptr);
-    if (!pipe) return shot;
-    char buf[512];
-    while (std::fgets(buf, sizeof buf, pipe)) shot.output += buf;
-    const int status = pclose(pipe);
-    if (shot.output.find("no offscreen GL context") != std::string::npos) {
-        shot.skipped = true;
-        return shot;
-    }
-    EXPECT_EQ(status, 0) << shot.output;
-    std::string error;
-    EXPECT_TRUE(engine::render::gl::ReadPng(png.string(), shot.width, shot.height, shot.rgba, error))
-        << error << "\n"
-        << shot.output;
+    testing_support::Shot taken = testing_support::ShootInto(
+        dir / "data", "--script " + (dir / "script.txt").string() + " --seconds " + seconds,
+        dir / "shot.png");
+    shot.skipped = taken.skipped;
+    shot.output = std::move(taken.output);
+    shot.width = taken.picture.width;
+    shot.height = taken.picture.height;
+    shot.rgba = std::move(taken.picture.rgba);
     return shot;
 }
 
