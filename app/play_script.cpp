@@ -62,23 +62,10 @@ bool IsWithin(const engine::GameObject* go, const engine::GameObject* root) {
     return false;
 }
 
-// The top-most visible UI element whose object (or an object above its graphic) is `name`.
-engine::GameObject* FindVisibleElement(const std::string& name) {
-    std::vector<engine::ui::UiDrawItem> items;
-    engine::ui::UiSystem::Current().BuildDrawList(items);
-    for (auto it = items.rbegin(); it != items.rend(); ++it) {
-        for (const engine::Transform* t = &it->graphic->transform(); t; t = t->parent()) {
-            engine::GameObject& go = t->gameObject();
-            if (go.name() == name && engine::ui::GetRect(go)) return &go;
-        }
-    }
-    return nullptr;
-}
-
 // What the visible label on the element `name` (or the first one under it) reads, tags
 // removed; "<none>" when there is no such label on screen.
 std::string VisibleText(const std::string& name) {
-    engine::GameObject* element = FindVisibleElement(name);
+    engine::GameObject* element = engine::ui::FindVisibleElement(name);
     if (!element) return "<none>";
     auto* label = element->GetComponent<engine::ui::Label>();
     if (!label) label = element->GetComponentInChildren<engine::ui::Label>();
@@ -249,7 +236,7 @@ bool ScriptPlayer::MatchPending() {
 }
 
 void ScriptPlayer::StartPress(const PlayCommand& c) {
-    engine::GameObject* element = FindVisibleElement(c.name);
+    engine::GameObject* element = engine::ui::FindVisibleElement(c.name);
     if (!element) return Fail(c, "press " + c.name + ": no visible UI element is called " + c.name);
     const engine::Vec2 centre = engine::ui::GetRect(*element)->WorldBounds().center();
     // What the finger meets there, as the UI will see it.

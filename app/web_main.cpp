@@ -15,6 +15,8 @@
 #include "engine/platform/web_emscripten.h"
 #include "engine/prefs/data_folder.h"
 #include "engine/render/camera.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/ui_system.h"
 #include "scenes/build_table.h"
 #include "scenes/level_scene.h"
 
@@ -44,9 +46,23 @@ engine::Vec2 CellOnPage(int column, int row, bool raised) {
     return host->ToPage({s.x, s.y});
 }
 
+// Where the centre of the visible UI element `name` is shown on the page, in CSS pixels;
+// (-1, -1) when none is on screen. For the browser tests, which tap buttons by name.
+engine::Vec2 ElementOnPage(const char* name) {
+    engine::GameObject* element = name && host ? engine::ui::FindVisibleElement(name) : nullptr;
+    if (!element) return {-1.0f, -1.0f};
+    return host->ToPage(engine::ui::GetRect(*element)->WorldBounds().center());
+}
+
 }  // namespace
 
 extern "C" {
+EMSCRIPTEN_KEEPALIVE double lumbrook_web_element_x(const char* name) {
+    return ElementOnPage(name).x;
+}
+EMSCRIPTEN_KEEPALIVE double lumbrook_web_element_y(const char* name) {
+    return ElementOnPage(name).y;
+}
 EMSCRIPTEN_KEEPALIVE double lumbrook_web_cell_x(int column, int row, int raised) {
     return CellOnPage(column, row, raised != 0).x;
 }

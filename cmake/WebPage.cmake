@@ -74,7 +74,9 @@ target_link_options(lumbrook PRIVATE
   "SHELL:--preload-file ${content}/levels@/content/levels"
   "SHELL:--preload-file ${content}/sounds@/content/sounds"
   "SHELL:--preload-file ${content}/fonts@/content/fonts"
-  -sENVIRONMENT=web -sINITIAL_MEMORY=64MB -sMINIFY_HTML=0)
+  -sENVIRONMENT=web -sINITIAL_MEMORY=64MB -sMINIFY_HTML=0
+  # The browser tests ask where a button is by its name.
+  -sEXPORTED_RUNTIME_METHODS=ccall)
 # The fonts' licences travel with the page.
 list(REMOVE_DUPLICATES font_licences)
 foreach(package ${font_licences})

@@ -46,4 +46,16 @@ std::string ToString(ViewType type) {
     return std::to_string(static_cast<std::int32_t>(type));
 }
 
+std::string ToString(MenuViewType type) {
+    switch (type) {
+        case MenuViewType::Home:
+            return "Home";
+        case MenuViewType::Shop:
+            return "Shop";
+        case MenuViewType::Lock:
+            return "Lock";
+    }
+    return std::to_string(static_cast<std::int32_t>(type));
+}
+
 }  // namespace tandrel::enums

@@ -117,4 +117,14 @@ enum class ViewType : std::int32_t {
 // The value's name ("OutOfLives"); a value outside the enumeration prints as its number.
 std::string ToString(ViewType type);
 
+// The pages of the main menu.
+enum class MenuViewType : std::int32_t {
+    Home = 0,
+    Shop = 1,
+    Lock = 2,
+};
+
+// The value's name ("Shop"); a value outside the enumeration prints as its number.
+std::string ToString(MenuViewType type);
+
 }  // namespace tandrel::enums

@@ -1,5 +1,6 @@
 #include "managers/input_manager.h"
 
+#include "managers/game_manager.h"
 #include "managers/move_manager.h"
 
 #include "engine/core/log.h"
@@ -30,7 +31,22 @@ engine::Vec3 InputManager::InputMousePosition() const {
     return engine::Pointer::Position();
 }
 
+bool InputManager::IsHeldByMenu() const {
+    const GameManager* game = GameManager::Instance();
+    return game && game->CurrentGameState() == GameState::Menu;
+}
+
 void InputManager::Update() {
+    // The level waits under the main menu: no touch reaches the board or counts as the first
+    // one, also the rest of a press that began on the menu (its play button).
+    if (IsHeldByMenu()) {
+        _isPressHeldByMenu = engine::Pointer::Pressed() || engine::Pointer::PressedThisFrame();
+        return;
+    }
+    if (_isPressHeldByMenu) {
+        if (!engine::Pointer::Pressed() || engine::Pointer::ReleasedThisFrame()) _isPressHeldByMenu = false;
+        if (!engine::Pointer::PressedThisFrame()) return;
+    }
     _mousePosition = InputMousePosition();
     if (engine::Pointer::PressedThisFrame()) {
         // The click timer is not reset here: the previous release set it to 0.

@@ -1,6 +1,7 @@
 // Pointer input of a level: turns the one pointer into finger notifications with screen
 // positions, tells clicks from drags by the thresholds of InputSettings, and counts the
-// level's moves and the time since its first touch. Belongs to its level scene.
+// level's moves and the time since its first touch. It waits while the main menu is open.
+// Belongs to its level scene.
 #pragma once
 
 #include <cstdint>
@@ -51,6 +52,8 @@ public:
     void Update() override;
 
 private:
+    // The main menu is open over the level.
+    bool IsHeldByMenu() const;
     engine::Vec3 InputMousePosition() const;
     void UpdateClickTimer();
     bool IsClickThresholdsExceeded() const;
@@ -62,6 +65,8 @@ private:
     int32_t _moveCount = 0;
     float _totalTimeAfterFirstInput = 0.0f;
     bool _isFirstClickedHappend = false;
+    // A press that began while the menu was open, until its release.
+    bool _isPressHeldByMenu = false;
     bool _isPreviousPositionCached = false;
     float _clickTimer = 0.0f;
     engine::Vec3 _fingerDownPosition{0.0f};

@@ -25,6 +25,7 @@ const engine::ObjectTemplate& GameCanvasTemplate() {
             // The views, in any order; the other screens and pop-ups join them here.
             views::BuildLoadingView(root.transform());
             views::BuildGameplayView(root.transform());
+            views::BuildMenuView(root.transform());
             views::BuildLevelCompleteView(root.transform());
             views::BuildLevelFailView(root.transform());
             views::BuildBoosterUnlockView(root.transform());

@@ -172,6 +172,18 @@ GameObject* UiSystem::TopHit(Vec2 p) {
     return hits_.empty() ? nullptr : hits_.front().gameObject;
 }
 
+GameObject* FindVisibleElement(const std::string& name) {
+    std::vector<UiDrawItem> items;
+    UiSystem::Current().BuildDrawList(items);
+    for (auto it = items.rbegin(); it != items.rend(); ++it) {
+        for (const Transform* t = &it->graphic->transform(); t; t = t->parent()) {
+            GameObject& go = t->gameObject();
+            if (go.name() == name && GetRect(go)) return &go;
+        }
+    }
+    return nullptr;
+}
+
 void UiSystem::BuildDrawList(std::vector<UiDrawItem>& out) {
     out.clear();
     SyncScreen();

@@ -9,6 +9,7 @@
 // The renderer draws BuildDrawList's items in that order; the hit test walks it backwards.
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "engine/core/world.h"
@@ -106,6 +107,10 @@ private:
     Ref<GameObject> clickTarget_;
     Ref<GameObject> dragTarget_;
 };
+
+// The top-most visible UI element whose object (or an object above its graphic) is called
+// `name`; none when nothing of that name is on screen. For scripts and tests that press by name.
+GameObject* FindVisibleElement(const std::string& name);
 
 // Finds, from `go` upward, the first object with an active component implementing `T`.
 template <class T>

@@ -4,9 +4,9 @@
 #include "ui/views/gameplay_view.h"
 
 #include "scenes/views/booster_buttons.h"
+#include "scenes/views/pop_up_parts.h"
 #include "scenes/views/view_object.h"
 #include "scenes/views/views.h"
-#include "ui/elements/heart_holder.h"
 #include "ui/kit/widgets.h"
 
 namespace scenes::views {
@@ -29,29 +29,10 @@ engine::ui::Image* Plate(engine::GameObject& go) {
     return image;
 }
 
-void BuildHearts(engine::Transform& root) {
-    kit::CurrencyPill pill =
-        kit::BuildCurrencyPill(root, "HeartHolder", kit::Icon::Heart, kit::palette::kHeart,
-                               {kit::kTopLeft, {kit::kMargin, kRowOne}, {330, 0}, {0, 1}});
-    auto* hearts = pill.rect->gameObject().AddComponent<ui::HeartHolder>();
-    // The count sits on the heart, the timer beside it.
-    hearts->dateText = pill.count;
-    pill.count->gameObject().SetName("HeartTimeText");
-    engine::ui::RectTransform* icon = engine::ui::GetRect(pill.icon->gameObject());
-    hearts->amountText = kit::BuildText(icon->transform(), "HeartAmountText", "5", kit::TextStyle::Caption,
-                                        kit::palette::kOnDark, {kit::kCenter, {0, 4}, icon->size() * 0.62f});
-    hearts->amountText->SetFontSize(50);
-}
-
 void BuildCoins(engine::Transform& root, ui::GameplayView& view) {
-    kit::CurrencyPill pill =
-        kit::BuildCurrencyPill(root, "CoinCurrencyHolder", kit::Icon::Coin, kit::palette::kCoin,
-                               {kit::kTopRight, {-kit::kMargin, kRowOne}, {320, 0}, {1, 1}});
-    auto* coins = pill.rect->gameObject().AddComponent<ui::CoinCurrencyHolder>();
-    coins->coinText = pill.count;
-    pill.count->gameObject().SetName("CoinText");
+    ui::CoinCurrencyHolder* coins = BuildCoinsPill(root, kRowOne);
     view.coinCurrencyHolder = coins;
-    view.coinCurrencyHolderRectTransform = pill.rect;
+    view.coinCurrencyHolderRectTransform = engine::ui::GetRect(coins->gameObject());
 }
 
 void BuildButtons(engine::Transform& root, ui::GameplayView& view) {
@@ -107,7 +88,7 @@ void BuildGameplayView(engine::Transform& canvas) {
         BuildViewObject<ui::GameplayView>(canvas, "GameplayView", enums::ViewType::Gameplay, sorting::kHud);
     engine::Transform& root = view->transform();
 
-    BuildHearts(root);
+    BuildHeartsPill(root, {kit::kTopLeft, {kit::kMargin, kRowOne}, {330, 0}, {0, 1}});
     BuildCoins(root, *view);
     BuildButtons(root, *view);
     BuildLevelLabel(root, *view);

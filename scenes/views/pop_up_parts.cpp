@@ -21,4 +21,28 @@ ui::CoinCurrencyHolder* BuildCoinsAtTop(engine::Transform& content) {
     return holder;
 }
 
+ui::CoinCurrencyHolder* BuildCoinsPill(engine::Transform& root, float top) {
+    kit::CurrencyPill pill =
+        kit::BuildCurrencyPill(root, "CoinCurrencyHolder", kit::Icon::Coin, kit::palette::kCoin,
+                               {kit::kTopRight, {-kit::kMargin, top}, {320, 0}, {1, 1}});
+    auto* coins = pill.rect->gameObject().AddComponent<ui::CoinCurrencyHolder>();
+    coins->coinText = pill.count;
+    pill.count->gameObject().SetName("CoinText");
+    return coins;
+}
+
+ui::HeartHolder* BuildHeartsPill(engine::Transform& root, const kit::Box& box) {
+    kit::CurrencyPill pill =
+        kit::BuildCurrencyPill(root, "HeartHolder", kit::Icon::Heart, kit::palette::kHeart, box);
+    auto* hearts = pill.rect->gameObject().AddComponent<ui::HeartHolder>();
+    // The count sits on the heart, the timer beside it.
+    hearts->dateText = pill.count;
+    pill.count->gameObject().SetName("HeartTimeText");
+    engine::ui::RectTransform* icon = engine::ui::GetRect(pill.icon->gameObject());
+    hearts->amountText = kit::BuildText(icon->transform(), "HeartAmountText", "5", kit::TextStyle::Caption,
+                                        kit::palette::kOnDark, {kit::kCenter, {0, 4}, icon->size() * 0.62f});
+    hearts->amountText->SetFontSize(50);
+    return hearts;
+}
+
 }  // namespace scenes::views

@@ -1,9 +1,10 @@
-// Pieces several pop-up builders share: the frame's parts handed to the pop-up entrance, and
-// the player's coins at the top of a pop-up's content.
+// Pieces several view builders share: the frame's parts handed to the pop-up entrance, the
+// player's coins at the top of a pop-up's content, and the coins and hearts pills.
 #pragma once
 
 #include "engine/core/transform.h"
 #include "ui/elements/coin_currency_holder.h"
+#include "ui/elements/heart_holder.h"
 #include "ui/kit/widgets.h"
 #include "ui/views/show_patterns.h"
 
@@ -11,5 +12,9 @@ namespace scenes::views {
 
 void UseFrame(tandrel::ui::PopUpEntrance& entrance, const tandrel::ui::kit::PopUpFrame& frame);
 tandrel::ui::CoinCurrencyHolder* BuildCoinsAtTop(engine::Transform& content);
+// The coins in the top right corner, as the HUD and the menu show them.
+tandrel::ui::CoinCurrencyHolder* BuildCoinsPill(engine::Transform& root, float top);
+// The hearts with the time to the next one, as the HUD and the menu show them.
+tandrel::ui::HeartHolder* BuildHeartsPill(engine::Transform& root, const tandrel::ui::kit::Box& box);
 
 }  // namespace scenes::views

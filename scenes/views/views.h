@@ -17,6 +17,8 @@ void BuildOutOfLivesView(engine::Transform& canvas);
 void BuildTimeUpView(engine::Transform& canvas);
 void BuildFeatureUnlockView(engine::Transform& canvas);
 void BuildBoosterBuyView(engine::Transform& canvas);
+// Over the level and the HUD, under the pop-ups: its pages and tabs too.
+void BuildMenuView(engine::Transform& canvas);
 // The debug overlay, options panel and software cursor.
 void BuildDebugTools(engine::Transform& canvas);
 

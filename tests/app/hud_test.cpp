@@ -1,11 +1,12 @@
-// The HUD in play, through the runner from a fresh start: what it shows when a level opens, the
-// countdown and moves it follows (with their red flashes), the level-start report on the first
-// touch, and the restart button.
+// The HUD in play, through the runner from a fresh start (play pressed on the menu): what it shows when a
+// level opens, the countdown and moves it follows (with their red flashes), the level-start report on the
+// first touch, and the restart button.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
+#include "support/press_play.h"
 #include "support/runner_run.h"
 
 namespace {
@@ -20,8 +21,8 @@ constexpr const char* kConfig =
 PlayRun RunFromStart(const std::string& script) {
     ScratchDir folder;
     return testing_support::RunRunner({"--remote-config", folder.Write("rc.json", kConfig), "--script",
-                                       folder.Write("script.txt", script), "--data-dir",
-                                       folder.Path("data")});
+                                       folder.Write("script.txt", testing_support::kPressPlay + script),
+                                       "--data-dir", folder.Path("data")});
 }
 
 std::vector<int> Flashes(const PlayRun& run, const std::string& holder) {

@@ -17,6 +17,7 @@
 #include "scenes/build_table.h"
 #include "support/temp_dir.h"
 #include "ui/views/level_complete_view.h"
+#include "ui/views/menu_home_view.h"
 
 namespace {
 
@@ -55,6 +56,14 @@ TEST(Launch, TheFirstRunReachesLevelOneAndAWinStartsTheNextRunAtLevelTwo) {
         world.LoadSceneImmediate(0);
         world.RunFor(3.0);
         ASSERT_EQ(world.ActiveScene().buildIndex, 2);
+        // The game opens at the menu over the level; its play button goes to the level.
+        auto* menu = tandrel::managers::UIManager::Instance()->GetView<tandrel::ui::MenuView>(
+            tandrel::enums::ViewType::Menu);
+        ASSERT_NE(menu, nullptr);
+        ASSERT_TRUE(menu->IsOpen());
+        auto* home = dynamic_cast<tandrel::ui::MenuHomeView*>(menu->currentMenuView.Get());
+        ASSERT_NE(home, nullptr);
+        home->OnPlayButton();
         tandrel::managers::GameManager::Instance()->CompleteLevel();
         world.RunFor(3.0);
         // The win screen's continue: the coins fly home, then level 2 loads.
@@ -75,8 +84,8 @@ TEST(Launch, TheFirstRunReachesLevelOneAndAWinStartsTheNextRunAtLevelTwo) {
     EXPECT_NE(second.out.find(R"("scene":3,"sceneName":"Level 2")"), std::string::npos) << second.out;
 }
 
-// The same, played as a player would: from scene 0 through the loading screen, level 1 won
-// by a script of drags (the solver's plan, after a wait for the loading screen).
+// The same, played as a player would: from scene 0 through the loading screen and the menu's
+// play button, level 1 won by a script of drags (the solver's plan).
 TEST(Launch, AScriptedWinOnTheFirstRunSavesLevelTwoAndTheNextRunStartsThere) {
     const testing_support::ScratchDir rootScratch("launch_scripted_win");
     const auto root = rootScratch.path();

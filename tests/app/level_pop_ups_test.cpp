@@ -1,6 +1,6 @@
 // The pop-ups of a level played through the runner, pressed by name as a finger would: the
 // in-level settings, its sound switch kept across runs, and the leave-level question that
-// costs a heart.
+// costs a heart (leaving home ends at the main menu over the level).
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -111,9 +111,14 @@ TEST(LevelPopUps, LeavingOrRestartingCostsOneHeartAndPlaysTheLevelAgain) {
         const char* button;
         const char* label;
         const char* event;
+        // What the level loads under: leaving home lays the menu over it, holding the level.
+        const char* then;
     };
-    for (const Case& c : {Case{"SettingsHomeButton", "Leave", "level_home"},
-                          Case{"SettingsRestartButton", "Restart", "level_refresh"}}) {
+    for (const Case& c :
+         {Case{"SettingsHomeButton", "Leave", "level_home",
+               "wait-for view_opened MenuHome\nwait 1\nexpect state Menu\nexpect inputBlock 1\n"},
+          Case{"SettingsRestartButton", "Restart", "level_refresh",
+               "wait-for view_opened Gameplay\nwait 1\nexpect state Gameplay\nexpect inputBlock 0\n"}}) {
         SCOPED_TRACE(c.button);
         const testing_support::ScratchDir dir("level_pop_ups");
         PopUpRun run = Play(dir, std::string(kOpenSettings) + "press " + c.button +
@@ -127,12 +132,8 @@ TEST(LevelPopUps, LeavingOrRestartingCostsOneHeartAndPlaysTheLevelAgain) {
                                      // A second press during the confirmation takes nothing more.
                                      "press LeaveButton\n"
                                      "press LeaveButton\n"
-                                     "wait-for scene_loaded 10\n"
-                                     "wait-for view_opened Gameplay\n"
-                                     "wait 1\n"
-                                     "expect text:HeartAmountText 4\n"
-                                     "expect state Gameplay\n"
-                                     "expect inputBlock 0\n");
+                                     "wait-for scene_loaded 10\n" +
+                                     c.then + "expect text:HeartAmountText 4\n");
         EXPECT_EQ(run.status, 0) << run.out;
         std::size_t first = run.out.find(c.event), last = run.out.rfind(c.event);
         EXPECT_NE(first, std::string::npos) << run.out;

@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "app/runner.h"
+#include "support/press_play.h"
 #include "support/temp_dir.h"
 
 namespace {
@@ -104,8 +105,10 @@ TEST(Runner, ALevelPlayedByItselfIsThatLevelOnAFreshSave) {
         dir.Write("restart.play",
                   "wait-for view_opened Gameplay\nwait 1\npress RestartButton\n"
                   "wait-for scene_loaded index=3\nexpect text:CurrentLevelText Level 2\n");
-    const std::string fromBoot = dir.Write(
-        "boot.play", "drag 1 1 1 3 0.8\nwait 6.4\ndrag 0 1 0 3 0.8\nwait 6.4\ndrag 2 1 2 3 0.8\nwait 6.4\n");
+    const std::string fromBoot =
+        dir.Write("boot.play",
+                  std::string(testing_support::kPressPlay) +
+                      "drag 1 1 1 3 0.8\nwait 6.4\ndrag 0 1 0 3 0.8\nwait 6.4\ndrag 2 1 2 3 0.8\nwait 6.4\n");
     struct Case {
         std::vector<std::string> args;
         std::string closing;  // the closing line, from "scene" on
@@ -120,8 +123,8 @@ TEST(Runner, ALevelPlayedByItselfIsThatLevelOnAFreshSave) {
         {{"--level", "4", "--script", plan, "--trace"},
          R"("scene":5,"sceneName":"Level 4","result":"won","failType":"None","moves":5,"levelTime":29.3497})",
          R"("name":"level_completed","level":4)"},
-        // From the boot scene a script's first drag waits for the level (here the first, on a
-        // fresh save), so the plan needs no wait for the loading screen; the run ends on the
+        // From the boot scene the game opens at the menu over the level (here the first, on a
+        // fresh save): the script presses play, then the plan; the run ends on the
         // level-complete screen.
         {{"--scene", "0", "--script", fromBoot},
          R"("scene":2,"sceneName":"Level 1","result":"won","failType":"None","moves":3)",

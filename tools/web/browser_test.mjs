@@ -79,6 +79,15 @@ async function drag(page, cdp, from, to, seconds) {
   await touch('touchEnd', p);
 }
 
+// A finger tap on the visible UI element `name` (a button), where the game shows it.
+async function tap(page, cdp, name) {
+  const [x, y] = await page.evaluate((n) => [Module.ccall('lumbrook_web_element_x', 'number', ['string'], [n]),
+                                              Module.ccall('lumbrook_web_element_y', 'number', ['string'], [n])], name);
+  await cdp.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: [{ x, y, id: 1 }] });
+  await page.waitForTimeout(80);
+  await cdp.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
+}
+
 // Counts the page's vibration requests, and lets a test make IndexedDB refuse transactions.
 function recordVibrationAndFailStorageOnDemand() {
   window.__vibrations = 0;
@@ -121,10 +130,22 @@ try {
                 `from the request`);
   }
 
-  // The level's first moments, pictured like the desktop's reference (3 s into the game).
+  // The game opens at the main menu over level 1; a tap on its play button goes to the level.
+  let played = null;
   if (level1) {
-    const boot = trace.events.find(sceneLoaded(0));
-    const wait = 3000 - (performance.now() - boot.at);
+    const menu = await trace.wait((e) => e.event === 'view_opened' && e.view === 'MenuHome', 20);
+    if (menu) {
+      await page.waitForTimeout(300);
+      const from = trace.events.length;
+      await tap(page, cdp, 'PlayButton');
+      played = await trace.wait((e) => e.event === 'view_opened' && e.view === 'Gameplay', 10, from);
+    }
+    check(menu !== null && played !== null, 'a fresh start opens the menu over level 1, and a tap on play goes to the level');
+  }
+
+  // The level's first moments, pictured like the desktop's reference (about 1 s after play).
+  if (played) {
+    const wait = 970 - (performance.now() - played.at);
     if (wait > 0) await page.waitForTimeout(wait);
     const shot = join(outDir, 'level_1_web.png');
     writeFileSync(shot, await page.locator('#canvas').screenshot());
@@ -137,7 +158,7 @@ try {
   }
 
   // Level 1 won by touch: the solver's plan, each bus dragged up through its gate.
-  if (level1) {
+  if (played) {
     const from = trace.events.length;
     for (const column of [1, 0, 2]) {
       await drag(page, cdp, [column, 1], [column, 3], 0.8);

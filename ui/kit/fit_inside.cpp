@@ -13,6 +13,10 @@ float FitInside::Fit() {
     const engine::Vec2 room = area->size();
     const float scale = std::clamp(std::min(room.x / size.x, room.y / size.y), 0.01f, 1.0f);
     if (transform().localScale().x != scale) transform().SetLocalScale(engine::Vec3(scale));
+    if (keepParentShape)
+        if (engine::ui::RectTransform* own = engine::ui::GetRect(gameObject());
+            own && own->size() != room / scale)
+            own->Set({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, room / scale);
     return scale;
 }
 

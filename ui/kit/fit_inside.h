@@ -11,6 +11,9 @@ namespace tandrel::ui::kit {
 class FitInside : public engine::Behaviour {
 public:
     engine::Vec2 size{100, 100};
+    // The object keeps the parent's shape: at the scale it sets it covers the parent exactly, so
+    // what is anchored to its edges stays at the parent's edges (a full-screen page).
+    bool keepParentShape = false;
 
     void LateUpdate() override { Fit(); }
     void Start() override { Fit(); }

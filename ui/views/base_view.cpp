@@ -22,7 +22,7 @@ bool BaseView::Register() {
 void BaseView::Open() {
     if (isOpen) return;
     isOpen = true;
-    engine::Trace::Emit("view_opened", {{"view", enums::ToString(viewType)}});
+    engine::Trace::Emit("view_opened", {{"view", TraceName()}});
     if (engine::ui::Canvas* c = canvas.Get()) c->SetEnabled(true);
     // Refreshed first, so the animation always begins from the start state.
     Refresh();
@@ -30,7 +30,7 @@ void BaseView::Open() {
 }
 
 void BaseView::Close() {
-    if (isOpen) engine::Trace::Emit("view_closed", {{"view", enums::ToString(viewType)}});
+    if (isOpen) engine::Trace::Emit("view_closed", {{"view", TraceName()}});
     isOpen = false;
     if (engine::ui::Canvas* c = canvas.Get()) c->SetEnabled(false);
     // Not completed: the widgets stay where the animation left them until the next Refresh.

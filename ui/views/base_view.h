@@ -3,6 +3,8 @@
 // it starts. Everything else opens and finds views through the registry, by type.
 #pragma once
 
+#include <string>
+
 #include "data/enums.h"
 #include "engine/core/component.h"
 #include "engine/core/object.h"
@@ -19,6 +21,8 @@ public:
     bool isOpen = false;
 
     bool IsOpen() const { return isOpen; }
+    // The name its openings and closings are traced under: its view type's.
+    virtual std::string TraceName() const { return enums::ToString(viewType); }
 
     // Called by the registry after every level scene load, on open and closed views alike.
     virtual void OnSceneLoaded() {}

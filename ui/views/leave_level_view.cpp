@@ -9,6 +9,7 @@
 #include "managers/booster_manager.h"
 #include "managers/level_manager.h"
 #include "managers/ui_manager.h"
+#include "ui/views/menu_view.h"
 #include "ui/views/pop_up_steps.h"
 
 namespace tandrel::ui {
@@ -109,6 +110,7 @@ void LeaveLevelView::Confirm(bool isLeaveToHome) {
                               levels ? levels->FakeLevelNumber() : 0, params);
     isPlayingMinusOneSequence = true;
     isDecreasedHeart = false;
+    isConfirmingLeaveToHome_ = isLeaveToHome;
 
     minusOneSequence = minusOneFlight.Play(minusOneIcon.Get(), *engine::ui::GetRect(gameObject()), [this] {
         TakeHeart();
@@ -125,7 +127,11 @@ void LeaveLevelView::OnAnimationComplete() {
         if (registry)
             if (BaseView* settings = registry->GetView(enums::ViewType::SettingsInGame)) settings->Close();
         Close();
-        // Home and restart both play the level again until the home screen is there.
+        // Both play the level again from its start; leaving home lays the menu over it, so the
+        // player comes back to it with the play button.
+        if (isConfirmingLeaveToHome_ && registry)
+            if (MenuView* menu = registry->GetView<MenuView>(enums::ViewType::Menu))
+                menu->OpenOnNextLevelLoad();
         if (managers::LevelManager* levels = managers::LevelManager::Instance()) levels->LoadCurrentLevel();
         return;
     }

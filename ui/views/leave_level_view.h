@@ -1,9 +1,8 @@
 // Asks before a level is left, to home or by a restart, because leaving costs a heart. On
 // confirmation the "-1" flies to the hearts, the heart is taken when it lands, and while hearts
-// remain both this pop-up and the settings under it close and the level starts again (the home
-// screen is not there yet, so leaving home reloads the level too). With no heart left both stay
-// open and the out-of-lives pop-up comes up. It leaves the game state and the input-block
-// counter alone.
+// remain both this pop-up and the settings under it close and the level starts again, under the
+// main menu when the player left home. With no heart left both stay open and the out-of-lives
+// pop-up comes up. It leaves the game state and the input-block counter alone.
 #pragma once
 
 #include "engine/core/event.h"
@@ -61,6 +60,8 @@ private:
     void OnAnimationComplete();
 
     bool isLeaveToHome_ = true;
+    // What the running confirmation leaves to.
+    bool isConfirmingLeaveToHome_ = false;
     engine::Connection closeConnection_;
     engine::Connection leaveConnection_;
 };

@@ -12,6 +12,8 @@
 #include "engine/tween/tween.h"
 #include "managers/level_manager.h"
 #include "managers/remote_config_service.h"
+#include "managers/ui_manager.h"
+#include "ui/views/menu_view.h"
 
 namespace tandrel::ui {
 
@@ -35,6 +37,9 @@ void LoadingView::SetSliderValue(float value) {
 }
 
 void LoadingView::FinishLoading() {
+    // The game starts at the main menu, laid over the level it loads.
+    if (managers::UIManager* registry = managers::UIManager::Instance())
+        if (MenuView* menu = registry->GetView<MenuView>(enums::ViewType::Menu)) menu->OpenOnNextLevelLoad();
     if (managers::LevelManager* levels = managers::LevelManager::Instance())
         levels->LoadCurrentLevel();
     else

@@ -1,6 +1,7 @@
 // What the player sees first, drawn in the game's window (offscreen): the runner started from
 // scene 0 on a fresh device, pictured at a fixed moment and compared with a reference picture
-// that was checked by eye; and the HUD over a level at three screen sizes.
+// that was checked by eye: the main menu's pages, level 1 after play, and the HUD over a level at
+// three screen sizes.
 // LUMBROOK_UPDATE_REFERENCES=1 writes the references instead. Skips only when no offscreen GL
 // context can be made at all.
 #include <gtest/gtest.h>
@@ -8,6 +9,7 @@
 #include <cmath>
 #include <string>
 
+#include "support/press_play.h"
 #include "support/runner_shot.h"
 #include "support/temp_dir.h"
 
@@ -20,6 +22,13 @@ using testing_support::Shot;
 Shot TakeShot(const std::string& name, const char* seconds, const std::string& extra = "") {
     return testing_support::TakeRunnerShot("first_screens_" + name,
                                            std::string("--seconds ") + seconds + " " + extra);
+}
+
+// The same, with the menu's play button pressed as soon as the menu is up.
+Shot TakeShotAfterPlay(const std::string& name, const char* seconds, const std::string& extra = "") {
+    const testing_support::ScratchDir scratch("first_screens_script_" + name);
+    return TakeShot(name, seconds,
+                    "--script " + scratch.Write("play.txt", testing_support::kPressPlay) + " " + extra);
 }
 
 void ExpectMatchesReference(const Picture& actual, const std::string& name) {
@@ -48,9 +57,37 @@ TEST(FirstScreens, TheLoadingScreenFillsItsBarOverTheDelay) {
     ExpectMatchesReference(p, "loading_screen");
 }
 
+// The first start ends at the main menu over level 1: its home page (the level path with level 1
+// to play) and its shop page, on a small phone, a tall phone and a landscape window.
+class MenuScreens : public ::testing::TestWithParam<engine::Int2> {};
+
+TEST_P(MenuScreens, TheFirstStartShowsTheMenuAndItsShop) {
+    const engine::Int2 size = GetParam();
+    const std::string suffix = std::to_string(size.x) + "x" + std::to_string(size.y);
+    const std::string sizeArgument = "--size " + suffix;
+    Shot home = TakeShot("menu_home_" + suffix, "3.5", sizeArgument);
+    if (home.skipped) GTEST_SKIP() << "no offscreen GL context here:\n" << home.output;
+    ASSERT_FALSE(home.picture.rgba.empty());
+    ExpectMatchesReference(home.picture, "menu_home_" + suffix);
+
+    const testing_support::ScratchDir scratch("first_screens_shop_" + suffix);
+    const std::string script =
+        scratch.Write("shop.txt", "wait-for view_opened MenuHome 30\nwait 0.3\npress ShopTab\n");
+    Shot shop = TakeShot("menu_shop_" + suffix, "4", "--script " + script + " " + sizeArgument);
+    ASSERT_FALSE(shop.picture.rgba.empty());
+    ExpectMatchesReference(shop.picture, "menu_shop_" + suffix);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, MenuScreens,
+                         ::testing::Values(engine::Int2{540, 960}, engine::Int2{1170, 2532},
+                                           engine::Int2{1920, 1080}),
+                         [](const auto& size) {
+                             return std::to_string(size.param.x) + "x" + std::to_string(size.param.y);
+                         });
+
 TEST(FirstScreens, TheFirstLevelShowsItsBoardAndTheTutorial) {
-    // 3 s in: the loading screen has gone and level 1 waits for its first drag.
-    Shot shot = TakeShot("level_1", "3");
+    // Play pressed on the menu: the HUD has slid in and level 1 waits for its first drag.
+    Shot shot = TakeShotAfterPlay("level_1", "3.6");
     if (shot.skipped) GTEST_SKIP() << "no offscreen GL context here:\n" << shot.output;
     ASSERT_FALSE(shot.picture.rgba.empty());
     EXPECT_NE(shot.output.find(R"("scene":2,"sceneName":"Level 1")"), std::string::npos) << shot.output;
@@ -67,8 +104,8 @@ TEST_P(HudScreens, TheLevelShowsItsHud) {
     const testing_support::ScratchDir scratch(name);
     const std::string config =
         scratch.Write("rc.json", R"({"levels": "4,5,6", "isMoveCountEnabled": "true"})");
-    Shot shot = TakeShot(
-        name, "4",
+    Shot shot = TakeShotAfterPlay(
+        name, "4.5",
         "--remote-config " + config + " --size " + std::to_string(size.x) + "x" + std::to_string(size.y));
     if (shot.skipped) GTEST_SKIP() << "no offscreen GL context here:\n" << shot.output;
     ASSERT_FALSE(shot.picture.rgba.empty());

@@ -15,6 +15,7 @@
 
 #include "engine/core/engine.h"
 #include "engine/prefs/preferences.h"
+#include "support/press_play.h"
 #include "support/reference_picture.h"
 #include "support/runner_shot.h"
 #include "support/temp_dir.h"
@@ -48,10 +49,14 @@ inline Shot TakeShot(const std::string& suite, const std::string& name,
         for (const auto& [k, v] : stored) store.SetInt(k, v);
         EXPECT_TRUE(store.Save());
     }
-    std::ofstream(dir / "script.txt") << script;
-    testing_support::Shot taken = testing_support::ShootInto(
-        dir / "data", "--script " + (dir / "script.txt").string() + " --seconds " + seconds,
-        dir / "shot.png");
+    // The game opens at the menu: play first (pressed by about 2 s on a warmed device), and the
+    // picture is taken `seconds` after that.
+    std::ofstream(dir / "script.txt") << testing_support::kPressPlay << script;
+    testing_support::Shot taken =
+        testing_support::ShootInto(dir / "data",
+                                   "--script " + (dir / "script.txt").string() + " --seconds " +
+                                       std::to_string(2.0 + std::stod(seconds)),
+                                   dir / "shot.png");
     shot.skipped = taken.skipped;
     shot.output = std::move(taken.output);
     shot.width = taken.picture.width;
