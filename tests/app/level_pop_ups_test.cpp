@@ -116,7 +116,9 @@ TEST(LevelPopUps, LeavingOrRestartingCostsOneHeartAndPlaysTheLevelAgain) {
     };
     for (const Case& c :
          {Case{"SettingsHomeButton", "Leave", "level_home",
-               "wait-for view_opened MenuHome\nwait 1\nexpect state Menu\nexpect inputBlock 1\n"},
+               "wait-for view_opened MenuHome\nwait 1\nexpect state Menu\nexpect inputBlock 1\n"
+               "expect text:HeartAmountText 4\npress PlayButton\nwait-for view_opened Gameplay\nwait 1\n"
+               "expect state Gameplay\nexpect inputBlock 0\n"},
           Case{"SettingsRestartButton", "Restart", "level_refresh",
                "wait-for view_opened Gameplay\nwait 1\nexpect state Gameplay\nexpect inputBlock 0\n"}}) {
         SCOPED_TRACE(c.button);
