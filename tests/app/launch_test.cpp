@@ -15,9 +15,9 @@
 #include "managers/game_manager.h"
 #include "managers/ui_manager.h"
 #include "scenes/build_table.h"
+#include "support/press_play.h"
 #include "support/temp_dir.h"
 #include "ui/views/level_complete_view.h"
-#include "ui/views/menu_home_view.h"
 
 namespace {
 
@@ -57,13 +57,7 @@ TEST(Launch, TheFirstRunReachesLevelOneAndAWinStartsTheNextRunAtLevelTwo) {
         world.RunFor(3.0);
         ASSERT_EQ(world.ActiveScene().buildIndex, 2);
         // The game opens at the menu over the level; its play button goes to the level.
-        auto* menu = tandrel::managers::UIManager::Instance()->GetView<tandrel::ui::MenuView>(
-            tandrel::enums::ViewType::Menu);
-        ASSERT_NE(menu, nullptr);
-        ASSERT_TRUE(menu->IsOpen());
-        auto* home = dynamic_cast<tandrel::ui::MenuHomeView*>(menu->currentMenuView.Get());
-        ASSERT_NE(home, nullptr);
-        home->OnPlayButton();
+        ASSERT_TRUE(testing_support::PressPlayOnMenu());
         tandrel::managers::GameManager::Instance()->CompleteLevel();
         world.RunFor(3.0);
         // The win screen's continue: the coins fly home, then level 2 loads.

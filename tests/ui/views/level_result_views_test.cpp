@@ -10,6 +10,7 @@
 #include "managers/input_manager.h"
 #include "managers/ui_manager.h"
 #include "scenes/build_table.h"
+#include "support/press_play.h"
 #include "ui/views/level_complete_view.h"
 #include "ui/views/level_fail_view.h"
 
@@ -31,6 +32,8 @@ struct Game {
             w.world().sceneLoaded.Connect([this](const engine::Scene& s) { loads.push_back(s.buildIndex); });
         w.world().LoadSceneImmediate(0);
         w.RunFor(3.0);
+        // The game opens at the menu over the level; play goes to it.
+        EXPECT_TRUE(testing_support::PressPlayOnMenu());
         loads.clear();
     }
     GameManager& game() { return *GameManager::Instance(); }
