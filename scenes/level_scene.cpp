@@ -60,6 +60,7 @@
 #include "scenes/material_assets.h"
 #include "scenes/placeholder_level_scene.h"
 #include "scenes/reward_icon_pools.h"
+#include "scenes/views/booster_buttons.h"
 #include "ui/kit/widgets.h"
 
 namespace scenes {
@@ -1073,6 +1074,10 @@ void BuildCamera(const LevelFile& level) {
     fit->topLimit = kViewTopLimit;
     fit->topReserve = kHudReserve;
     fit->bottomReserve = level.tutorial ? kTutorialTextReserve : 0.0f;
+    // The road may run under the booster row, the board and its border not: on a wide screen the
+    // board is moved up (and made smaller) until its near border clears the row.
+    fit->clearLineZ = -1.5f;
+    fit->bottomClear = views::kBoosterRowFoot + views::kBoosterRowHeight + kit::kGap;
     fit->uiReference = kit::kReferenceResolution;
     Vec3 target = fit->Refit();
 
