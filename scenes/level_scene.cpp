@@ -135,6 +135,10 @@ constexpr float kCameraFieldOfView = 50.0f;
 constexpr float kViewTopLimit = 0.97f;
 constexpr float kHudReserve = 340.0f;
 constexpr float kTutorialTextReserve = 190.0f;
+// The tutorial's text panel: how far above the screen's foot it stands (over the booster row)
+// and how tall it is.
+constexpr float kTutorialPanelFoot = 270.0f;
+constexpr float kTutorialPanelHeight = 150.0f;
 
 constexpr int kIgnoreRaycast = engine::physics::kIgnoreRaycastLayer;
 constexpr const char* kGroupPoolTag = "humanGroup";
@@ -1024,7 +1028,8 @@ void BuildTutorial(const LevelFile& level, const SceneParts& parts) {
     // At the bottom, over the road and above the booster buttons: the HUD holds the top and the
     // hand points at the board.
     GameObject* panel =
-        kit::Node(canvasGo->transform(), "TextPanel", {kit::kBottom, {0, 270}, {880, 150}, {0.5f, 0}});
+        kit::Node(canvasGo->transform(), "TextPanel",
+                  {kit::kBottom, {0, kTutorialPanelFoot}, {880, kTutorialPanelHeight}, {0.5f, 0}});
     engine::ui::Image* backdrop = kit::AddImage(*panel, "pill", kit::palette::kHudPlate, true);
     backdrop->SetSliceScale(75.0f / 31.0f);
     backdrop->SetRaycastTarget(false);
@@ -1075,9 +1080,15 @@ void BuildCamera(const LevelFile& level) {
     fit->topReserve = kHudReserve;
     fit->bottomReserve = level.tutorial ? kTutorialTextReserve : 0.0f;
     // The road may run under the booster row, the board and its border not: on a wide screen the
-    // board is moved up (and made smaller) until its near border clears the row.
-    fit->clearLineZ = -1.5f;
-    fit->bottomClear = views::kBoosterRowFoot + views::kBoosterRowHeight + kit::kGap;
+    // board is moved up (and made smaller) until its near border clears the row. The tutorial's
+    // text above the row may cover the border, not the cells.
+    if (level.tutorial) {
+        fit->clearLineZ = -0.5f;
+        fit->bottomClear = kTutorialPanelFoot + kTutorialPanelHeight + kit::kGap;
+    } else {
+        fit->clearLineZ = -1.5f;
+        fit->bottomClear = views::kBoosterRowFoot + views::kBoosterRowHeight + kit::kGap;
+    }
     fit->uiReference = kit::kReferenceResolution;
     Vec3 target = fit->Refit();
 
