@@ -56,7 +56,7 @@ bool LoadingScreenOpen() {
 }
 
 struct PurchaseCompletedView::IconFlight {
-    // Sends one icon from an emitter taken at the slot; false when no emitter can be had.
+    // Sends one icon from an emitter taken at the slot (none, logged, when the pools have none).
     std::function<void(engine::Transform& startPos)> launch;
     std::function<void()> before;  // before the wait
     std::function<void()> after;   // a moment after the launch
