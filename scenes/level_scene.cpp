@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "data/physics_layers.h"
+#include "economy/loading_reward.h"
 #include "economy/vur_price_manager.h"
 #include "engine/anim/animator.h"
 #include "engine/core/content_folder.h"
@@ -1128,6 +1129,8 @@ void BuildManagers(const LevelFile& level, const SceneParts& parts, int groups) 
     // Groups never come back to the pool, so it holds one for every group of the level.
     pools->pools.push_back(Pool{kGroupPoolTag, GroupTemplate(), groups, 0.0f});
     AddRewardIconPools(*pools);
+    // The registry of the rewarded-advert icons on the views.
+    engine::CreateGameObject("LoadingRewardIconManager")->AddComponent<economy::LoadingRewardIconManager>();
 }
 
 }  // namespace

@@ -17,6 +17,10 @@ void BuildOutOfLivesView(engine::Transform& canvas);
 void BuildTimeUpView(engine::Transform& canvas);
 void BuildFeatureUnlockView(engine::Transform& canvas);
 void BuildBoosterBuyView(engine::Transform& canvas);
+// The store's waiting overlay and the two purchase results over it.
+void BuildPurchaseLoadingView(engine::Transform& canvas);
+void BuildPurchaseFailedView(engine::Transform& canvas);
+void BuildPurchaseCompletedView(engine::Transform& canvas);
 // The debug overlay, options panel and software cursor.
 void BuildDebugTools(engine::Transform& canvas);
 
