@@ -1,6 +1,7 @@
 #include "scenes/boot_scene.h"
 
 #include "economy/currency_manager.h"
+#include "economy/iap_manager.h"
 #include "economy/pw_advertisement_manager.h"
 #include "managers/game_manager.h"
 #include "managers/haptic_manager.h"
@@ -29,6 +30,8 @@ const engine::ObjectTemplate& LongLivedManagersTemplate() {
             engine::CreateGameObject("PWAdvertisementManager", parent)
                 ->AddComponent<economy::PWAdvertisementManager>();
             engine::CreateGameObject("LevelManager", parent)->AddComponent<managers::LevelManager>();
+            engine::CreateGameObject("UserPurchasesManager", parent)
+                ->AddComponent<economy::UserPurchasesManager>();
         }};
     return managers;
 }

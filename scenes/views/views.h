@@ -17,6 +17,7 @@ void BuildOutOfLivesView(engine::Transform& canvas);
 void BuildTimeUpView(engine::Transform& canvas);
 void BuildFeatureUnlockView(engine::Transform& canvas);
 void BuildBoosterBuyView(engine::Transform& canvas);
+void BuildInGameShopView(engine::Transform& canvas);
 // The debug overlay, options panel and software cursor.
 void BuildDebugTools(engine::Transform& canvas);
 

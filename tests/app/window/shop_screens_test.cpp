@@ -1,0 +1,52 @@
+// The shop as the player sees it, drawn by the runner in the game's window (offscreen) and
+// compared with reference pictures checked by eye: the in-game shop a booster purchase opens
+// when coins are short, at a phone's size and in landscape.
+// LUMBROOK_UPDATE_REFERENCES=1 writes the references instead. Skips only when no offscreen GL
+// context can be made at all.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+
+#include "app/window/window_shot.h"
+
+namespace {
+
+using window_shot::ExpectMatchesReference;
+using window_shot::Shot;
+
+// Level 9 with every booster introduced, no vacuum left and too few coins to buy one; the
+// offer list shows the ad-removal entries when `offerShown`.
+std::map<std::string, int> PoorSave(bool offerShown) {
+    std::map<std::string, int> stored = {{"current_level_number", 9},
+                                         {"fake_level_number", 9},
+                                         {"VacuumBoosterCount", 0},
+                                         {"coinCurrency", 40},
+                                         {"IsFirstVacuumBoosterUse", 1}};
+    for (const char* b : {"Vacuum", "Hammer", "Time", "Shuffle"})
+        stored[std::string(b) + "IntroducePopUpShown"] = 1;
+    if (offerShown) stored["isRemoveAdsOfferShowed"] = 1;
+    return stored;
+}
+
+const char* kOpenShop =
+    "wait 0.5\npress VacuumBoosterButton\nwait-for view_opened BoosterBuy\nwait 0.6\n"
+    "press BoosterBuyButton\nwait-for view_opened ShopInGame\n";
+
+TEST(ShopScreens, TheInGameShopListsItsOffersAtAPhonesSizeAndInLandscape) {
+    struct Case {
+        const char* name;
+        const char* size;
+        bool offerShown;
+    };
+    for (const Case& c : {Case{"shop_in_game_540x960", "540x960", true},
+                          Case{"shop_in_game_1920x1080", "1920x1080", false}}) {
+        Shot shot = window_shot::TakeShot("shop_screens", c.name, PoorSave(c.offerShown), kOpenShop,
+                                          (std::string("3 --level 9 --size ") + c.size).c_str());
+        if (shot.skipped) GTEST_SKIP() << "no offscreen GL context here:\n" << shot.output;
+        ASSERT_FALSE(shot.rgba.empty()) << c.name;
+        ExpectMatchesReference(shot, c.name);
+    }
+}
+
+}  // namespace
