@@ -35,6 +35,7 @@ const engine::ObjectTemplate& GameCanvasTemplate() {
             views::BuildFeatureUnlockView(root.transform());
             views::BuildBoosterBuyView(root.transform());
             views::BuildInGameShopView(root.transform());
+            views::BuildNoAdsOfferView(root.transform());
             views::BuildDebugTools(root.transform());
 
             // The registry comes last, so every view has registered when it starts and looks for

@@ -18,6 +18,7 @@ void BuildTimeUpView(engine::Transform& canvas);
 void BuildFeatureUnlockView(engine::Transform& canvas);
 void BuildBoosterBuyView(engine::Transform& canvas);
 void BuildInGameShopView(engine::Transform& canvas);
+void BuildNoAdsOfferView(engine::Transform& canvas);
 // The debug overlay, options panel and software cursor.
 void BuildDebugTools(engine::Transform& canvas);
 

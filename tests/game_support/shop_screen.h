@@ -19,6 +19,7 @@
 #include "scenes/store_manager.h"
 #include "scenes/views/views.h"
 #include "ui/views/in_game_shop_view.h"
+#include "ui/views/no_ads_offer_view.h"
 
 namespace tandrel::testing {
 
@@ -26,6 +27,7 @@ struct ShopScreen {
     GameTestWorld w;
     engine::GameObject* root = nullptr;
     ui::InGameShopView* shop = nullptr;
+    ui::NoAdsOfferView* noAds = nullptr;
     ProbeView* loading = nullptr;
     ProbeView* failed = nullptr;
 
@@ -49,6 +51,8 @@ struct ShopScreen {
                                                         enums::ViewType::PurchaseFailed, 80);
             scenes::views::BuildInGameShopView(root->transform());
             shop = root->GetComponentInChildren<ui::InGameShopView>(true);
+            scenes::views::BuildNoAdsOfferView(root->transform());
+            noAds = root->GetComponentInChildren<ui::NoAdsOfferView>(true);
             root->AddComponent<managers::UIManager>();
         }
         w.Step();

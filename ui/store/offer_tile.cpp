@@ -2,7 +2,6 @@
 
 #include "economy/mirevault.h"
 #include "engine/core/log.h"
-#include "engine/core/world.h"
 #include "managers/haptic_manager.h"
 #include "managers/level_manager.h"
 #include "managers/ui_manager.h"
@@ -13,17 +12,16 @@ namespace tandrel {
 void OfferTile::OnEnable() {
     // The first enable comes before Start, which joins the store itself.
     if (!started_) return;
-    JoinStoreManager();
+    store_.Join();
     AssignTextValue();
     CheckActivityOfOffer();
 }
 
 void OfferTile::Start() {
     started_ = true;
-    JoinStoreManager();
-    // The store manager belongs to its scene: follow the new one after every load.
-    sceneConnection_ =
-        engine::SceneManager::sceneLoaded().Connect([this](const engine::Scene&) { JoinStoreManager(); });
+    store_.onInitialized = [this] { AssignTextValue(); };
+    if (HidesWhenAdsRemoved()) store_.onRemoveAdsPurchased = [this] { CheckActivityOfOffer(); };
+    store_.Start();
     if (ui::UIButton* b = button.Get()) clickConnection_ = b->onClick.Connect([this] { ClickEvent(); });
     AssignTextValue();
     CheckActivityOfOffer();
@@ -31,21 +29,7 @@ void OfferTile::Start() {
 
 void OfferTile::OnDestroy() {
     clickConnection_.Reset();
-    sceneConnection_.Reset();
-    initializedConnection_.Reset();
-    removeAdsConnection_.Reset();
-}
-
-void OfferTile::JoinStoreManager() {
-    economy::IAPManager* store = economy::IAPManager::Instance();
-    if (store && store == iapManager.Get() && initializedConnection_.Connected()) return;
-    iapManager = store;
-    initializedConnection_.Reset();
-    removeAdsConnection_.Reset();
-    if (!store) return;
-    initializedConnection_ = store->OnIAPInitialized.Connect([this] { AssignTextValue(); });
-    if (HidesWhenAdsRemoved())
-        removeAdsConnection_ = store->OnRemoveAdsPurchased.Connect([this] { CheckActivityOfOffer(); });
+    store_.Stop();
 }
 
 void OfferTile::AssignTextValue() {

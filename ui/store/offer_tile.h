@@ -14,6 +14,7 @@
 #include "engine/tween/tween.h"
 #include "engine/ui/label.h"
 #include "ui/elements/ui_button.h"
+#include "ui/store/store_follower.h"
 #include "ui/views/base_view.h"
 
 namespace tandrel {
@@ -54,11 +55,9 @@ protected:
     bool InGameShop() const;
 
 private:
-    // Takes the current scene's store manager and listens to it (and to no earlier one).
-    void JoinStoreManager();
-
     bool started_ = false;
-    engine::Connection clickConnection_, sceneConnection_, initializedConnection_, removeAdsConnection_;
+    StoreFollower store_{iapManager};
+    engine::Connection clickConnection_;
 };
 
 }  // namespace tandrel

@@ -9,7 +9,9 @@
 #include "economy/currency_manager.h"
 #include "engine/core/log.h"
 #include "game_support/shop_screen.h"
+#include "scenes/views/no_ads_open_button.h"
 #include "ui/elements/shop_scroll.h"
+#include "ui/store/no_ads_open_view_button.h"
 
 namespace tandrel {
 namespace {
@@ -107,6 +109,26 @@ TEST(OfferTiles, FollowTheStoreManagerOfTheCurrentScene) {
     s.shop->Close();
     s.shop->Open();
     for (const auto& entry : list->noAdsRelatedElements) EXPECT_FALSE(entry->activeSelf()) << entry->name();
+    economy::UserPurchasesManager::IsBoughtRemoveAds = false;
+}
+
+TEST(NoAdsOpenViewButton, OpensTheOfferWithoutAReportOfItsOwnAndHidesOnceAdRemovalIsOwned) {
+    ShopScreen s;
+    scenes::views::BuildNoAdsOpenButton(s.root->transform(), {});
+    s.w.Step();
+    auto* opener = s.root->GetComponentInChildren<NoAdsOpenViewButton>(true);
+    ASSERT_NE(opener, nullptr);
+    opener->button->Press();
+    EXPECT_TRUE(s.noAds->IsOpen());
+    ASSERT_EQ(s.w.Events().size(), 1u);
+    EXPECT_EQ(s.w.Events()[0].name, "offer_shown") << "the pop-up's own report only";
+    s.noAds->Close();
+
+    // It follows the store of the scene the player is in.
+    s.LoadStoreScene();
+    economy::UserPurchasesManager::IsBoughtRemoveAds = true;
+    s.store()->OnRemoveAdsPurchased.Invoke();
+    EXPECT_FALSE(opener->gameObject().activeSelf());
     economy::UserPurchasesManager::IsBoughtRemoveAds = false;
 }
 
