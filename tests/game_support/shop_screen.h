@@ -1,6 +1,6 @@
 // A game for shop tests: the long-lived managers, a game canvas with the in-game shop, the
-// no-ads offer and stand-ins for the purchase result views, and a scene with its own store
-// manager and input manager, loaded again by LoadStoreScene().
+// no-ads offer and stand-ins for the purchase result views and the time-up pop-up, and a scene with its own
+// store manager and input manager, loaded again by LoadStoreScene().
 #pragma once
 
 #include <map>
@@ -30,6 +30,7 @@ struct ShopScreen {
     ui::NoAdsOfferView* noAds = nullptr;
     ProbeView* loading = nullptr;
     ProbeView* failed = nullptr;
+    ProbeView* timeUp = nullptr;
 
     // `stored`: preference values written before the game starts.
     explicit ShopScreen(const std::map<std::string, int32_t>& stored = {}) {
@@ -49,6 +50,8 @@ struct ShopScreen {
                                                          enums::ViewType::PurchaseLoading, 80);
             failed = scenes::BuildViewObject<ProbeView>(root->transform(), "PurchaseFailed",
                                                         enums::ViewType::PurchaseFailed, 80);
+            timeUp = scenes::BuildViewObject<ProbeView>(root->transform(), "TimeIsUp",
+                                                        enums::ViewType::TimeIsUp, 60);
             scenes::views::BuildInGameShopView(root->transform());
             shop = root->GetComponentInChildren<ui::InGameShopView>(true);
             scenes::views::BuildNoAdsOfferView(root->transform());

@@ -10,8 +10,10 @@
 #include "engine/core/log.h"
 #include "game_support/shop_screen.h"
 #include "scenes/views/no_ads_open_button.h"
+#include "scenes/views/shop_scroll.h"
 #include "ui/elements/shop_scroll.h"
 #include "ui/store/no_ads_open_view_button.h"
+#include "ui/store/offer_tiles.h"
 
 namespace tandrel {
 namespace {
@@ -83,6 +85,35 @@ TEST(OfferTiles, EachShowsItsDisplayPriceAndATapTriesToBuyItsProductAndGrantsNot
     EXPECT_FALSE(economy::UserPurchasesManager::IsBoughtRemoveAds);
     EXPECT_FALSE(engine::PlayerPrefs::HasKey("isBoughtRemoveAds"));
     EXPECT_FALSE(engine::PlayerPrefs::HasKey("player_bought_something_on_IAP"));
+}
+
+TEST(OfferTiles, ReportWhereTheyWereTappedAndWhetherThePlayerHadJustFailed) {
+    ShopScreen s;
+    // A list outside the in-game shop (the menu's shop page), and a fail bundle on the time-up pop-up.
+    auto* menu = scenes::BuildViewObject<testing::ProbeView>(s.root->transform(), "MenuPage",
+                                                             enums::ViewType::Menu, 40);
+    scenes::views::BuildShopScroll(menu->transform(), {{0.5f, 0.5f}, {0, 0}, {800, 1200}}, menu);
+    auto* failBundle = s.timeUp->gameObject().AddComponent<FailBundleOffer>();
+    failBundle->source = "time_up";
+    s.w.Step();
+    auto tap = [&](const std::function<void()>& press) {
+        press();
+        s.loading->Close();
+        s.failed->Close();
+        return *s.w.Events().back().params;
+    };
+    for (auto* b : menu->gameObject().GetComponentsInChildren<ui::UIButton>(true))
+        if (b->gameObject().name() == "ShopSmallBundleBuy") {
+            const economy::Params p = tap([&] { b->Press(); });
+            EXPECT_EQ(p.stringVals.at("source"), "main_ui");
+        }
+    const economy::Params closed = tap([&] { failBundle->ClickEvent(); });
+    EXPECT_EQ(closed.stringVals.at("item_name"), "fail_bundle_offer_button_tapped");
+    EXPECT_EQ(closed.stringVals.at("source"), "time_up");
+    EXPECT_EQ(closed.stringVals.at("is_player_failed"), "False");
+    s.timeUp->Open();
+    EXPECT_EQ(tap([&] { failBundle->ClickEvent(); }).stringVals.at("is_player_failed"), "True");
+    EXPECT_EQ(s.w.Events().size(), 3u);
 }
 
 TEST(OfferTiles, FollowTheStoreManagerOfTheCurrentScene) {
