@@ -2,6 +2,7 @@
 
 #include "economy/ad_manager.h"
 #include "economy/currency_manager.h"
+#include "economy/iap_manager.h"
 #include "economy/mirevault_events_manager.h"
 #include "economy/pw_advertisement_manager.h"
 #include "managers/game_manager.h"
@@ -35,6 +36,8 @@ const engine::ObjectTemplate& LongLivedManagersTemplate() {
             engine::CreateGameObject("MirevaultEventsManager", parent)
                 ->AddComponent<economy::MirevaultEventsManager>();
             engine::CreateGameObject("LevelManager", parent)->AddComponent<managers::LevelManager>();
+            engine::CreateGameObject("UserPurchasesManager", parent)
+                ->AddComponent<economy::UserPurchasesManager>();
         }};
     return managers;
 }

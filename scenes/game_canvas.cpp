@@ -34,6 +34,8 @@ const engine::ObjectTemplate& GameCanvasTemplate() {
             views::BuildTimeUpView(root.transform());
             views::BuildFeatureUnlockView(root.transform());
             views::BuildBoosterBuyView(root.transform());
+            views::BuildInGameShopView(root.transform());
+            views::BuildNoAdsOfferView(root.transform());
             views::BuildPurchaseLoadingView(root.transform());
             views::BuildPurchaseFailedView(root.transform());
             views::BuildPurchaseCompletedView(root.transform());

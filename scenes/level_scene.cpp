@@ -61,6 +61,7 @@
 #include "scenes/material_assets.h"
 #include "scenes/placeholder_level_scene.h"
 #include "scenes/reward_icon_pools.h"
+#include "scenes/store_manager.h"
 #include "scenes/views/booster_buttons.h"
 #include "ui/kit/widgets.h"
 
@@ -1116,6 +1117,7 @@ void BuildManagers(const LevelFile& level, const SceneParts& parts, int groups) 
     BuildLevelLimitManagers({.countdownSeconds = level.countdown, .moveCount = level.moveLimit, .goal = {}});
     BuildBoosterManager();
     BuildFeatureManager();
+    BuildStoreManager();
 
     auto* mover = engine::CreateGameObject("BusMover")->AddComponent<game::BusMover>();
     mover->_gridManager = parts.grid;

@@ -17,6 +17,8 @@ void BuildOutOfLivesView(engine::Transform& canvas);
 void BuildTimeUpView(engine::Transform& canvas);
 void BuildFeatureUnlockView(engine::Transform& canvas);
 void BuildBoosterBuyView(engine::Transform& canvas);
+void BuildInGameShopView(engine::Transform& canvas);
+void BuildNoAdsOfferView(engine::Transform& canvas);
 // The store's waiting overlay and the two purchase results over it.
 void BuildPurchaseLoadingView(engine::Transform& canvas);
 void BuildPurchaseFailedView(engine::Transform& canvas);
