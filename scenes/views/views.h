@@ -12,9 +12,11 @@ void BuildGameplayView(engine::Transform& canvas);
 void BuildLevelCompleteView(engine::Transform& canvas);
 void BuildLevelFailView(engine::Transform& canvas);
 void BuildSettingsInGameView(engine::Transform& canvas);
+void BuildSettingsInHomeView(engine::Transform& canvas);
 void BuildLeaveLevelView(engine::Transform& canvas);
 void BuildOutOfLivesView(engine::Transform& canvas);
 void BuildTimeUpView(engine::Transform& canvas);
+void BuildOutOfSpaceView(engine::Transform& canvas);
 void BuildFeatureUnlockView(engine::Transform& canvas);
 void BuildBoosterBuyView(engine::Transform& canvas);
 // The debug overlay, options panel and software cursor.
