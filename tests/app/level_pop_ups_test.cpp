@@ -210,4 +210,30 @@ TEST(LevelPopUps, ACompletionThatUnlocksAFeatureShowsItBeforeTheNextLevel) {
     EXPECT_EQ(shown, 1) << "the feature is shown once";
 }
 
+// Nothing in play runs out of space into the pop-up; the debug options open it. A revive gives
+// the level back; a decline fails it for want of space.
+TEST(LevelPopUps, TheDebugToolsOpenTheOutOfSpaceRevive) {
+    const std::string open =
+        "wait-for view_opened Gameplay 30\nwait 1\n"
+        "press DebugOptionsButton\nwait 0.3\n"
+        "press OutOfSpaceButton\n"
+        "wait-for view_opened OutOfSpace\nwait 1\n"
+        "expect inputBlock 1\n";
+    struct Case {
+        const char* press;
+        std::string after;
+    };
+    for (const Case& c : {Case{"ReviveButton", "wait 0.5\nexpect state Gameplay\nexpect inputBlock 0\n"},
+                          Case{"CloseButton",
+                               "wait-for view_opened LevelFail 5\nexpect failType NoSpaceLeft\n"
+                               "expect state LevelFailed\n"}}) {
+        SCOPED_TRACE(c.press);
+        const testing_support::ScratchDir dir("level_pop_ups");
+        SaveBoostersIntroduced(dir / "data");
+        PopUpRun run = RunWith(dir, open + "press " + c.press + "\n" + c.after,
+                               {"--level-file", dir.Write("level.json", kLevel), "--debug"});
+        EXPECT_EQ(run.status, 0) << run.out;
+    }
+}
+
 }  // namespace
