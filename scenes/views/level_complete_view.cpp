@@ -61,7 +61,7 @@ void BuildEarnedPanel(engine::Transform& content, ui::LevelCompleteView& view) {
 void BuildFeatureProgress(engine::Transform& content, ui::LevelCompleteView& view) {
     constexpr Vec2 kSize{620, 110};
     kit::Panel plate = kit::BuildPanel(content, "FeatureUnlockPanel",
-                                       {kit::kTop, {0, -455}, kSize, {0.5f, 1}}, kit::palette::kHudPlate);
+                                       {kit::kTop, {0, -425}, kSize, {0.5f, 1}}, kit::palette::kHudPlate);
     engine::Transform& root = plate.rect->transform();
     auto* panel = plate.rect->gameObject().AddComponent<ui::FeatureUnlockPanel>();
 
@@ -97,7 +97,7 @@ void BuildLevelCompleteView(engine::Transform& canvas) {
     view->headerHolder = frame.header;
     engine::Transform& content = frame.content->transform();
 
-    EmojiPanel emoji = BuildEmojiPanel(content, {kit::kTop, {0, -30}, {560, 410}, {0.5f, 1}}, true);
+    EmojiPanel emoji = BuildEmojiPanel(content, {kit::kTop, {0, -20}, {560, 390}, {0.5f, 1}}, true);
     view->emojiAnimation = emoji.animation;
     view->emojiAnimationRectTransform = emoji.rect;
 

@@ -15,7 +15,7 @@ using engine::Vec2;
 void BuildOutOfSpaceView(engine::Transform& canvas) {
     auto* view = BuildViewObject<ui::OutOfSpaceView>(canvas, "OutOfSpaceView", enums::ViewType::OutOfSpace,
                                                      sorting::kPopUp);
-    kit::PopUpFrame frame = kit::BuildPopUpFrame(view->transform(), "Out of space!", {860, 900});
+    kit::PopUpFrame frame = kit::BuildPopUpFrame(view->transform(), "Out of space!", {860, 760});
     view->header = frame.header;
     view->closeButton = frame.closeButton;
     engine::Transform& content = frame.content->transform();
