@@ -34,8 +34,8 @@ struct Shot {
 // `stored`, plays `script` and pictures the frame at `seconds`. `more` are further runner
 // arguments (another start, a screen size).
 inline Shot TakeShot(const std::string& suite, const std::string& name,
-                     const std::map<std::string, int>& stored, const std::string& script,
-                     const char* seconds, const std::string& more = "") {
+                     const std::map<std::string, int>& stored, const std::string& script, const char* seconds,
+                     const std::string& more = "") {
     Shot shot;
     const fs::path dir = testing_support::UniqueTempDir(suite + "_" + name);
     fs::remove_all(dir);
