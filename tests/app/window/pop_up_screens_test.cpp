@@ -40,6 +40,12 @@ TEST(PopUpScreens, EachPopUpOfALevel) {
         {"leave_level", -1, std::string(kSettings) + "press SettingsRestartButton\nwait 1\n", "7"},
         {"out_of_lives", 1,
          std::string(kSettings) + "press SettingsHomeButton\nwait 1\npress LeaveButton\nwait 2.5\n", "10"},
+        // Without a countdown (a time of 0), a used time booster's frozen timer runs out into the revive.
+        {"time_up", -1,
+         "wait-for view_opened Gameplay 30\nwait 1\npress TimeBoosterButton\nwait-for view_opened TimeIsUp "
+         "15\n"
+         "wait 1\n",
+         "17", "--level 9 --remote-config " + levels + "no_countdown.json"},
         {"out_of_space", -1,
          "wait-for view_opened Gameplay 30\nwait 1\npress DebugOptionsButton\nwait 0.3\npress "
          "OutOfSpaceButton\n"
