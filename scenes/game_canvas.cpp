@@ -29,9 +29,11 @@ const engine::ObjectTemplate& GameCanvasTemplate() {
             views::BuildLevelFailView(root.transform());
             views::BuildBoosterUnlockView(root.transform());
             views::BuildSettingsInGameView(root.transform());
+            views::BuildSettingsInHomeView(root.transform());
             views::BuildLeaveLevelView(root.transform());
             views::BuildOutOfLivesView(root.transform());
             views::BuildTimeUpView(root.transform());
+            views::BuildOutOfSpaceView(root.transform());
             views::BuildFeatureUnlockView(root.transform());
             views::BuildBoosterBuyView(root.transform());
             views::BuildInGameShopView(root.transform());

@@ -43,9 +43,11 @@ void DebugPanel::Start() {
     if (!show) return;
     if (openButton) connections_.push_back(openButton->onClick.Connect([this] { open_ ? Close() : Open(); }));
     if (closeButton) connections_.push_back(closeButton->onClick.Connect([this] { Close(); }));
-    // The revive pop-up has no opener in play; the tester reaches it from here.
+    // The revive pop-up has no opener in play; the tester reaches it from here. The panel
+    // steps aside, as it would cover the pop-up.
     if (outOfSpaceButton)
-        connections_.push_back(outOfSpaceButton->onClick.Connect([] {
+        connections_.push_back(outOfSpaceButton->onClick.Connect([this] {
+            Close();
             if (managers::UIManager* views = managers::UIManager::Instance())
                 views->LoadView(enums::ViewType::OutOfSpace);
         }));
