@@ -43,8 +43,12 @@ std::string BoosterBuyView::HeaderName(BoosterObjectEnum booster) {
 
 std::string BoosterBuyView::DescriptionOf(const data::BoosterUnlockData& record) {
     std::string text = record.Description();
-    if (record.BoosterEnum() == BoosterObjectEnum::Time)
-        text += "\n" + std::to_string(static_cast<int>(TimeBoosterFrozenTimer::kSecondsPerUse)) + " seconds";
+    // Appended piece by piece: GCC's optimiser warns falsely (-Wrestrict) on a chain of + here.
+    if (record.BoosterEnum() == BoosterObjectEnum::Time) {
+        text += '\n';
+        text += std::to_string(static_cast<int>(TimeBoosterFrozenTimer::kSecondsPerUse));
+        text += " seconds";
+    }
     return text;
 }
 
