@@ -1,5 +1,6 @@
 // Pieces several view builders share: the frame's parts handed to the pop-up entrance, the
-// player's coins at the top of a pop-up's content, and the coins and hearts pills.
+// player's coins at the top of a pop-up's content, the coins and hearts pills, and the revive
+// pop-ups' priced button.
 #pragma once
 
 #include "engine/core/transform.h"
@@ -16,5 +17,12 @@ tandrel::ui::CoinCurrencyHolder* BuildCoinsAtTop(engine::Transform& content);
 tandrel::ui::CoinCurrencyHolder* BuildCoinsPill(engine::Transform& root, float top);
 // The hearts with the time to the next one, as the HUD and the menu show them.
 tandrel::ui::HeartHolder* BuildHeartsPill(engine::Transform& root, const tandrel::ui::kit::Box& box);
+
+// "Keep playing" at the foot of the content, its price with a coin at the button's right end.
+struct ReviveButton {
+    tandrel::ui::UIButton* button = nullptr;
+    engine::ui::Label* costText = nullptr;
+};
+ReviveButton BuildReviveButton(engine::Transform& content);
 
 }  // namespace scenes::views
