@@ -55,7 +55,22 @@ void HeartTimeManager::Awake() {
 void HeartTimeManager::Start() {
     currencyManager_ = CurrencyManager::Instance();
     dateMaster_ = DateMaster::Instance();
+    if (CurrencyManager* wallet = Wallet()) {
+        lastHearts_ = wallet->GetCurrencyAmount(kHeartKey);
+        walletConnection_ = wallet->OnCurrencyChanged.Connect([this](const economy::CurrencyData& data) {
+            if (data.Key != kHeartKey) return;
+            // A stamp kept from before (or never written) while the hearts were full would show
+            // the next heart as due at once: the wait for it starts now.
+            if (lastHearts_ >= kMaximumHearts && data.Amount < kMaximumHearts)
+                if (DateMaster* dates = Dates()) dates->ResetHeartTimer();
+            lastHearts_ = data.Amount;
+        });
+    }
     engine::tasks::StartRoutine(this, StartChecking());
+}
+
+void HeartTimeManager::OnDestroy() {
+    walletConnection_.Reset();
 }
 
 CurrencyManager* HeartTimeManager::Wallet() {

@@ -1,13 +1,15 @@
 // Lives over time: gives hearts back from the time passed since the regeneration stamp (one
 // per two whole minutes, up to five, checked once a second while the player holds two or
 // fewer; the minutes beyond the hearts given count towards the next) and keeps the minutes of
-// the endless-lives period. Belongs to its scene.
+// the endless-lives period. Belongs to its scene. The time at full hearts counts towards
+// nothing: when a heart is spent from five, the stamp starts again then.
 #pragma once
 
 #include <cstdint>
 
 #include "economy/time_span.h"
 #include "engine/core/component.h"
+#include "engine/core/event.h"
 #include "engine/core/object.h"
 #include "engine/core/single_instance.h"
 #include "engine/tasks/routine.h"
@@ -43,6 +45,7 @@ public:
 
     void Awake() override;
     void Start() override;
+    void OnDestroy() override;
     bool WantsUpdates() const override { return false; }
 
 private:
@@ -55,6 +58,9 @@ private:
     engine::Ref<economy::CurrencyManager> currencyManager_;
     engine::Ref<DateMaster> dateMaster_;
     bool warnedMissing_ = false;
+    // The hearts as last seen, to tell when they drop below full.
+    int32_t lastHearts_ = 0;
+    engine::Connection walletConnection_;
 };
 
 }  // namespace tandrel

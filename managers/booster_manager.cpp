@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -106,16 +107,27 @@ engine::tasks::Task BoosterManager::ShowBoosterPopUp(BoosterObjectEnum booster) 
                            keys.reportType + "; its introduction is skipped");
         co_return;
     }
-    // A pop-up of another manager's pass goes first.
-    co_await engine::tasks::WaitUntil([] { return !isBoosterUnlockPopUpOpen; });
+    // The introduction waits for the level to be played: not under the main menu, a result
+    // screen or another pop-up that holds the game.
+    // (A level without a game manager counts as played.)
+    const auto isPlayed = [this] { return !_gameManager || IsState(GameState::Gameplay); };
     engine::Ref<ui::BaseView> view;
     {
-        isBoosterUnlockPopUpOpen = true;
         // Also cleared when the routine is dropped on the way (the scene or the run ends).
         struct ClearOnExit {
             ~ClearOnExit() { isBoosterUnlockPopUpOpen = false; }
-        } clearOnExit;
-        co_await engine::tasks::WaitSeconds(0.1);
+        };
+        std::optional<ClearOnExit> clearOnExit;
+        while (!clearOnExit) {
+            // A pop-up of another manager's pass goes first.
+            co_await engine::tasks::WaitUntil(
+                [&isPlayed] { return !isBoosterUnlockPopUpOpen && isPlayed(); });
+            isBoosterUnlockPopUpOpen = true;
+            clearOnExit.emplace();
+            co_await engine::tasks::WaitSeconds(0.1);
+            // The level stopped being played meanwhile (the menu came up): wait again.
+            if (!isPlayed()) clearOnExit.reset();
+        }
         unlockedBoosterUnlockData = record;
         if (UIManager* ui = UIManager::Instance())
             view = ui->LoadView(enums::ViewType::BoosterUnlock);

@@ -95,7 +95,8 @@ void BuildMenuHomePage(engine::Transform& pages, ui::MenuView& menu) {
     page->contentPop.contentContainer = engine::ui::GetRect(*content);
     engine::Transform& root = content->transform();
 
-    BuildHeartsPill(root, {kit::kTopLeft, {kit::kMargin, -kit::kMargin}, {330, 0}, {0, 1}});
+    page->heartHolder =
+        BuildHeartsPill(root, {kit::kTopLeft, {kit::kMargin, -kit::kMargin}, {330, 0}, {0, 1}});
     page->coinCurrencyHolder = BuildCoinsPill(root, -kit::kMargin);
 
     auto settings = kit::BuildIconButton<ui::UIButton>(

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -25,15 +26,17 @@ using testing_support::PlayRun;
 using testing_support::ScratchDir;
 using namespace tandrel;
 
-// Runs from the boot scene on a fresh save (with `hearts` saved when not negative).
-PlayRun RunFromStart(const std::string& script, int hearts = -1, const std::string& config = "") {
+// Runs from the boot scene on a fresh save (with `hearts` saved when not negative, and `stored`).
+PlayRun RunFromStart(const std::string& script, int hearts = -1, const std::string& config = "",
+                     const std::map<std::string, int>& stored = {}) {
     ScratchDir folder;
-    if (hearts >= 0) {
+    if (hearts >= 0 || !stored.empty()) {
         std::filesystem::create_directories(folder.path() / "data");
         engine::World world;
         auto& store = world.Service<engine::PreferenceStore>();
         store.Open(folder.path() / "data" / "prefs.dat");
-        store.SetInt("heartCurrency", hearts);
+        if (hearts >= 0) store.SetInt("heartCurrency", hearts);
+        for (const auto& [key, value] : stored) store.SetInt(key, value);
         EXPECT_TRUE(store.Save());
     }
     std::vector<std::string> args = {"--script", folder.Write("script.txt", script), "--data-dir",
@@ -153,8 +156,29 @@ expect inputBlock 1
     EXPECT_EQ(homeOpenings, 2) << "the bounces opened nothing";
 }
 
-// In the game's own world: the menu, closed and opened again, shows the coins and the level of
-// now, not those of its last showing, also when its home page stayed open behind it.
+// A booster unlocked at the level under the menu is introduced once play has been pressed, not
+// over the menu.
+TEST(Menu, ABoosterIsIntroducedOncePlayHasBeenPressed) {
+    PlayRun run = RunFromStart(R"(
+wait-for view_opened MenuHome 30
+wait 2
+expect state Menu
+press PlayButton
+wait-for view_opened BoosterUnlock 5
+)",
+                               -1, "", {{"current_level_number", 3}, {"fake_level_number", 3}});
+    EXPECT_EQ(run.status, 0) << run.text;
+    double pressed = -1, introduced = -1;
+    for (const auto& e : run.Of("pressed"))
+        if (e.value("name", "") == "PlayButton") pressed = e["time"].get<double>();
+    for (const auto& e : run.Of("view_opened"))
+        if (e.value("view", "") == "BoosterUnlock" && introduced < 0) introduced = e["time"].get<double>();
+    ASSERT_GE(pressed, 0) << run.text;
+    EXPECT_GT(introduced, pressed) << run.text;
+}
+
+// In the game's own world: the menu, closed and opened again, shows the coins, hearts and level
+// of now, not those of its last showing, also when its home page stayed open behind it.
 TEST(Menu, EveryOpeningShowsTheCoinsAndLevelsOfNow) {
     const ScratchDir scratch("menu_reopen");
     engine::SetDataFolder(scratch.path() / "data");
@@ -190,10 +214,15 @@ TEST(Menu, EveryOpeningShowsTheCoinsAndLevelsOfNow) {
         EXPECT_EQ(managers::InputManager::Instance()->manualInputBlockCounter, 0);
         ASSERT_TRUE(home->IsOpen());
         economy::CurrencyManager::Instance()->AddCurrency("coinCurrency", 70);
+        economy::CurrencyManager::Instance()->RemoveCurrency("heartCurrency", 1);
         managers::GameManager::Instance()->CompleteLevel();
         world.RunFor(1.5);
         menu->Open();
         EXPECT_EQ(home->coinCurrencyHolder.Get()->coinText.Get()->text(), "70");
+        // The heart spent from full starts the wait for the next one, shown at once.
+        EXPECT_EQ(home->heartHolder.Get()->amountText.Get()->text(), "4");
+        const std::string wait = home->heartHolder.Get()->dateText.Get()->text();
+        EXPECT_TRUE(wait == "2:00" || wait == "1:59") << wait;
         EXPECT_EQ(home->levelDisplaysUpToBottom[5].Get()->levelText.Get()->text(), "2");
         EXPECT_EQ(home->levelDisplaysUpToBottom[6].Get()->levelText.Get()->text(), "1");
         EXPECT_EQ(managers::GameManager::Instance()->CurrentGameState(), managers::GameState::Menu);

@@ -112,6 +112,29 @@ TEST(HeartTimeManager, OneCheckGrantsAHeartPerTwoWholeMinutesUpToFiveAndKeepsThe
     }
 }
 
+// Time spent with full hearts counts towards nothing: the first heart spent from five starts the
+// wait for the next one, whatever the stamp was (the timer would otherwise show "0:00").
+TEST(HeartTimeManager, AHeartSpentFromFullStartsTheWaitForTheNextOne) {
+    for (const char* stamp : {static_cast<const char*>(nullptr), "2024-05-01T11:00:00+02:00"}) {
+        SCOPED_TRACE(stamp ? stamp : "no stamp");
+        GameTestWorld w;
+        ManualDateClock clock;
+        Saved(5, stamp);
+        Lives lives(w);
+        w.Step(kFrame);
+        EXPECT_EQ(Lives::Stamp(), stamp ? stamp : "<none>") << "full: the checks leave it alone";
+        lives.wallet->RemoveCurrency("heartCurrency", 1);
+        EXPECT_EQ(Lives::Stamp(), kNoon);
+        EXPECT_NEAR(lives.hearts->TimeToNextHeart().TotalSeconds(), 120, 1e-6);
+        // Another heart spent below full: the wait goes on.
+        clock.AdvanceMinutes(0.5);
+        lives.wallet->RemoveCurrency("heartCurrency", 1);
+        w.RunFor(1.0, kFrame);
+        EXPECT_EQ(Lives::Stamp(), kNoon);
+        EXPECT_NEAR(lives.hearts->TimeToNextHeart().TotalSeconds(), 90, 1e-6);
+    }
+}
+
 TEST(HeartTimeManager, AGrantMovesTheStampByItsMinutesAndAFullGrantToNow) {
     // The app closed at noon with 1 heart and opens at 12:07:30.
     GameTestWorld w;

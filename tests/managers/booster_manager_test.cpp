@@ -351,6 +351,34 @@ TEST(BoosterManager, ABoosterWithoutDescriptionOrPictureIsSkippedWithALogLine) {
     }
 }
 
+// Under the main menu, a result screen or a pop-up that holds the game, no introduction opens:
+// each waits until the level is played again, and none is marked as shown meanwhile.
+TEST(BoosterManager, IntroductionsWaitUntilTheLevelIsPlayed) {
+    using managers::GameState;
+    for (GameState held :
+         {GameState::Menu, GameState::LevelFailed, GameState::LevelComplete, GameState::Settings}) {
+        SCOPED_TRACE(managers::ToString(held));
+        Level l(9, 9);
+        GameManager::Instance()->ChangeGameState(held);
+        l.w.RunFor(3.0);
+        EXPECT_TRUE(l.popUp->openings.empty());
+        EXPECT_FALSE(PlayerPrefs::HasKey("VacuumIntroducePopUpShown"));
+        GameManager::Instance()->ChangeGameState(GameState::Gameplay);
+        EXPECT_EQ(l.IntroduceAll().size(), 4u);
+        EXPECT_EQ(PlayerPrefs::GetInt("ShuffleIntroducePopUpShown"), 1);
+    }
+    // Held again between two introductions: the next one waits too.
+    Level l(5, 5);
+    l.w.RunFor(0.5);
+    ASSERT_EQ(l.popUp->openings.size(), 1u);
+    GameManager::Instance()->ChangeGameState(GameState::LevelFailed);
+    l.popUp->Close();
+    l.w.RunFor(3.0);
+    EXPECT_EQ(l.popUp->openings.size(), 1u);
+    GameManager::Instance()->ChangeGameState(GameState::Gameplay);
+    EXPECT_EQ(l.IntroduceAll().size(), 1u);
+}
+
 TEST(BoosterManager, TheNextLevelSceneHasItsOwnManagerAndIntroducesNothingAgain) {
     Level l(3, 3);
     ASSERT_EQ(l.IntroduceAll().size(), 1u);

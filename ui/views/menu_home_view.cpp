@@ -53,6 +53,7 @@ void MenuHomeView::Refresh() {
     if (engine::ui::RectTransform* content = scrollRectContent.Get()) content->SetAnchoredPosition({0, 0});
     RefreshNoAdsElements();
     if (CoinCurrencyHolder* coins = coinCurrencyHolder.Get()) coins->IncreaseCoinWithoutAnimation();
+    if (HeartHolder* hearts = heartHolder.Get()) hearts->UpdateDateTextSuddenly();
     RefreshLevelPath();
     contentPop.Refresh();
 }

@@ -8,6 +8,7 @@
 #include "engine/core/event.h"
 #include "engine/ui/scroll_rect.h"
 #include "ui/elements/coin_currency_holder.h"
+#include "ui/elements/heart_holder.h"
 #include "ui/elements/level_display.h"
 #include "ui/elements/ui_button.h"
 #include "ui/views/menu_view.h"
@@ -22,6 +23,8 @@ public:
     engine::Ref<UIButton> playButton;
     engine::Ref<UIButton> settingsButton;
     engine::Ref<CoinCurrencyHolder> coinCurrencyHolder;
+    // The hearts and the time to the next one, shown anew at every opening.
+    engine::Ref<HeartHolder> heartHolder;
     // Shown only once the no-ads offer has been shown.
     std::vector<engine::Ref<engine::GameObject>> noAdsRelatedElements;
     engine::Ref<engine::ui::ScrollRect> scrollRect;

@@ -33,6 +33,7 @@ void MenuShopView::Close() {
 
 void MenuShopView::Refresh() {
     contentPop.Refresh();
+    if (shopScroll) shopScroll->Refresh();
 }
 
 void MenuShopView::PlayShowAnimation() {

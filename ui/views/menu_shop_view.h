@@ -2,6 +2,7 @@
 // store page opening and closing (the page's own Open and Close, also while the menu is shut).
 #pragma once
 
+#include "ui/elements/shop_scroll.h"
 #include "ui/views/menu_view.h"
 #include "ui/views/show_patterns.h"
 
@@ -10,6 +11,7 @@ namespace tandrel::ui {
 class MenuShopView : public MenuBaseView {
 public:
     ContentPop contentPop;
+    engine::Ref<ShopScroll> shopScroll;
 
     void Open() override;
     void Close() override;

@@ -15,6 +15,7 @@
 #include "managers/booster_manager.h"
 #include "managers/ui_manager.h"
 #include "scenes/build_table.h"
+#include "support/press_play.h"
 #include "support/reference_picture.h"
 #include "ui/views/purchase_completed_view.h"
 
@@ -45,7 +46,10 @@ TEST_P(PurchaseScreens, FailedAndCompletedMatchTheirReferences) {
         engine::Screen::SetSize(size.x, size.y);
         w.world().SetBuildTable(scenes::BuildTable());
         w.world().LoadSceneImmediate(0);
-        w.RunFor(3.0);
+        w.RunFor(2.5);
+        // Over the level, as from the in-game shop: play first.
+        EXPECT_TRUE(testing_support::PressPlayOnMenu());
+        w.RunFor(0.5);
         managers::UIManager& registry = *managers::UIManager::Instance();
         if (c.completed) {
             // What a store grants first: the coins, and a stock of each booster.

@@ -51,12 +51,13 @@ inline Shot TakeShot(const std::string& suite, const std::string& name,
         EXPECT_TRUE(store.Save());
     }
     // The game opens at the menu: play first (pressed by about 2 s on a warmed device), and the
-    // picture is taken `seconds` after that.
-    std::ofstream(dir / "script.txt") << testing_support::kPressPlay << script;
+    // picture is taken `seconds` after that. A level played by itself (`--level`, given with the
+    // seconds or the extra arguments) starts without the menu.
+    const bool byItself = (std::string(seconds) + " " + extra).find("--level") != std::string::npos;
+    std::ofstream(dir / "script.txt") << (byItself ? "" : testing_support::kPressPlay) << script;
+    const std::string runFor = byItself ? std::string(seconds) : std::to_string(2.0 + std::stod(seconds));
     testing_support::Shot taken = testing_support::ShootInto(
-        dir / "data",
-        "--script " + (dir / "script.txt").string() + " --seconds " + std::to_string(2.0 + std::stod(seconds)) +
-            " " + extra,
+        dir / "data", "--script " + (dir / "script.txt").string() + " --seconds " + runFor + " " + extra,
         dir / "shot.png");
     shot.skipped = taken.skipped;
     shot.output = std::move(taken.output);

@@ -11,6 +11,7 @@
 #include "managers/input_manager.h"
 #include "managers/ui_manager.h"
 #include "scenes/build_table.h"
+#include "support/press_play.h"
 #include "ui/views/out_of_space_view.h"
 
 namespace tandrel::ui {
@@ -24,6 +25,9 @@ struct Game {
         w.world().SetBuildTable(scenes::BuildTable());
         w.world().LoadSceneImmediate(0);
         w.RunFor(3.0);
+        // The game opens at the menu over the level; play goes to it.
+        EXPECT_TRUE(testing_support::PressPlayOnMenu());
+        w.RunFor(0.5);
     }
     managers::GameManager& game() { return *managers::GameManager::Instance(); }
     OutOfSpaceView& Open() {

@@ -10,6 +10,7 @@
 #include "managers/sound_manager.h"
 #include "managers/ui_manager.h"
 #include "scenes/build_table.h"
+#include "support/press_play.h"
 #include "ui/views/settings_view.h"
 #include "ui/views/settings_view_monetization.h"
 
@@ -24,6 +25,9 @@ struct Game {
         w.world().SetBuildTable(scenes::BuildTable());
         w.world().LoadSceneImmediate(0);
         w.RunFor(3.0);
+        // The game opens at the menu over the level; play goes to it.
+        EXPECT_TRUE(testing_support::PressPlayOnMenu());
+        w.RunFor(0.5);
     }
     managers::GameManager& game() { return *managers::GameManager::Instance(); }
     BaseView& View(enums::ViewType type) { return *managers::UIManager::Instance()->GetView(type); }
