@@ -140,6 +140,16 @@ wait 0.5
 expect text:LevelText5 1
 expect state Menu
 expect inputBlock 1
+press HomeSettingsButton                # the home settings hold the menu and give it back
+wait-for view_opened SettingsInHome
+wait 1
+expect state Settings
+expect inputBlock 2
+press CloseButton
+wait-for view_closed SettingsInHome
+wait 0.5
+expect state Menu
+expect inputBlock 1
 )");
     EXPECT_EQ(run.status, 0) << run.text;
     const auto opened = Reports(run, "iap_store_opened");

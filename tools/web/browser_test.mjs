@@ -146,9 +146,11 @@ try {
     check(menu !== null && played !== null, 'a fresh start opens the menu over level 1, and a tap on play goes to the level');
   }
 
-  // The level's first moments, pictured like the desktop's reference (about 1 s after play).
+  // Level 1 pictured at the desktop reference's moment: 3.12 s after the level loaded (under the
+  // menu), when the tutorial's hand rests on its cell (its 1.7 s pass runs from the load) and the
+  // HUD has long slid in after play.
   if (played) {
-    const wait = 970 - (performance.now() - played.at);
+    const wait = 3120 - (performance.now() - level1.at);
     if (wait > 0) await page.waitForTimeout(wait);
     const shot = join(outDir, 'level_1_web.png');
     writeFileSync(shot, await page.locator('#canvas').screenshot());
@@ -204,20 +206,25 @@ try {
     // buttons sit where the 540x960 reference pictures show them.
     if (again) {
       const links = JSON.parse(readFileSync(new URL('../../content/links.json', import.meta.url)));
-      const tap = async ([x, y]) => {
+      const tapAt = async ([x, y]) => {
         await cdp.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: [{ x, y, id: 1 }] });
         await page.waitForTimeout(100);
         await cdp.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
       };
-      await trace.wait((e) => e.event === 'view_opened' && e.view === 'Gameplay', 10, before);
+      // The reload opens at the menu: play first, for the in-level settings.
+      await trace.wait((e) => e.event === 'view_opened' && e.view === 'MenuHome', 20, before);
+      await page.waitForTimeout(300);
+      const playFrom = trace.events.length;
+      await tap(page, cdp, 'PlayButton');
+      await trace.wait((e) => e.event === 'view_opened' && e.view === 'Gameplay', 10, playFrom);
       await page.waitForTimeout(1500);
       const settingsFrom = trace.events.length;
-      await tap([57, 135]);
+      await tapAt([57, 135]);
       const settings = await trace.wait((e) => e.event === 'view_opened' && e.view === 'SettingsInGame', 5,
                                         settingsFrom);
       await page.waitForTimeout(1000);
-      await tap([270, 460]);
-      await tap([270, 550]);
+      await tapAt([270, 460]);
+      await tapAt([270, 550]);
       await page.waitForTimeout(300);
       const opened = await page.evaluate(() => window.__opened);
       const expected = [[links.privacy_policy_url, '_blank'], ['mailto:' + links.contact_email, '_blank']];

@@ -86,8 +86,10 @@ INSTANTIATE_TEST_SUITE_P(Sizes, MenuScreens,
                          });
 
 TEST(FirstScreens, TheFirstLevelShowsItsBoardAndTheTutorial) {
-    // Play pressed on the menu: the HUD has slid in and level 1 waits for its first drag.
-    Shot shot = TakeShotAfterPlay("level_1", "3.6");
+    // Play pressed on the menu: the HUD has slid in and level 1 waits for its first drag. The
+    // moment, 3.12 s after the level loaded (at 2.28 s), is the browser test's too: the tutorial's
+    // hand, whose 1.7 s pass runs from the load, then rests on its cell.
+    Shot shot = TakeShotAfterPlay("level_1", "5.4");
     if (shot.skipped) GTEST_SKIP() << "no offscreen GL context here:\n" << shot.output;
     ASSERT_FALSE(shot.picture.rgba.empty());
     EXPECT_NE(shot.output.find(R"("scene":2,"sceneName":"Level 1")"), std::string::npos) << shot.output;
