@@ -205,4 +205,25 @@ TEST(BoosterPlay, ABoosterBoughtForCoinsFiresOnceAndCostsThePriceOnce) {
     EXPECT_EQ(poor.Stored("VacuumBoosterCount"), 0);
 }
 
+TEST(BoosterPlay, AnOfferTileTappedInTheShopWaitsAndThenSaysThePurchaseFailed) {
+    Played run = Play("offer",
+                      "wait 0.5\npress VacuumBoosterButton\nwait-for view_opened BoosterBuy\nwait 0.6\n"
+                      "press BoosterBuyButton\nwait-for view_opened ShopInGame\nwait 0.5\n"
+                      "press ShopSmallBundleBuy\nwait-for view_opened PurchaseFailed 1\nwait 1\n"
+                      "press PurchaseFailedContinueButton\nwait-for view_closed PurchaseFailed\nwait 0.3\n",
+                      {{"coinCurrency", 40}, {"VacuumBoosterCount", 0}});
+    ASSERT_EQ(run.status, 0) << run.text;
+    std::vector<std::string> purchaseViews;
+    for (const json& e : run.events) {
+        const std::string view = e.value("view", "");
+        if (view.rfind("Purchase", 0) == 0) purchaseViews.push_back(e.value("event", "") + " " + view);
+    }
+    EXPECT_EQ(purchaseViews,
+              (std::vector<std::string>{"view_opened PurchaseLoading", "view_opened PurchaseFailed",
+                                        "view_closed PurchaseLoading", "view_closed PurchaseFailed"}))
+        << run.text;
+    EXPECT_EQ(run.Stored("coinCurrency"), 40);
+    EXPECT_EQ(run.Stored("VacuumBoosterCount"), 0) << "nothing granted";
+}
+
 }  // namespace
