@@ -19,6 +19,12 @@ void BuildTimeUpView(engine::Transform& canvas);
 void BuildOutOfSpaceView(engine::Transform& canvas);
 void BuildFeatureUnlockView(engine::Transform& canvas);
 void BuildBoosterBuyView(engine::Transform& canvas);
+void BuildInGameShopView(engine::Transform& canvas);
+void BuildNoAdsOfferView(engine::Transform& canvas);
+// The store's waiting overlay and the two purchase results over it.
+void BuildPurchaseLoadingView(engine::Transform& canvas);
+void BuildPurchaseFailedView(engine::Transform& canvas);
+void BuildPurchaseCompletedView(engine::Transform& canvas);
 // The debug overlay, options panel and software cursor.
 void BuildDebugTools(engine::Transform& canvas);
 

@@ -31,11 +31,11 @@ struct Shot {
 };
 
 // Starts the game from scene 0 (in a scratch folder named after `suite` and `name`) on a save holding
-// `stored`, plays `script` and pictures the frame at `seconds`. `more` are further runner
-// arguments (another start, a screen size).
+// `stored`, plays `script` and pictures the frame at `seconds`; `extra` goes to the runner as
+// well (a window size, say).
 inline Shot TakeShot(const std::string& suite, const std::string& name,
                      const std::map<std::string, int>& stored, const std::string& script, const char* seconds,
-                     const std::string& more = "") {
+                     const std::string& extra = "") {
     Shot shot;
     const fs::path dir = testing_support::UniqueTempDir(suite + "_" + name);
     fs::remove_all(dir);
@@ -51,7 +51,7 @@ inline Shot TakeShot(const std::string& suite, const std::string& name,
     }
     std::ofstream(dir / "script.txt") << script;
     testing_support::Shot taken = testing_support::ShootInto(
-        dir / "data", "--script " + (dir / "script.txt").string() + " --seconds " + seconds + " " + more,
+        dir / "data", "--script " + (dir / "script.txt").string() + " --seconds " + seconds + " " + extra,
         dir / "shot.png");
     shot.skipped = taken.skipped;
     shot.output = std::move(taken.output);
