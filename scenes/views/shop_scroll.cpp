@@ -56,7 +56,7 @@ TileParts BuildTile(engine::Transform& content, const std::string& name, float w
     TileParts parts;
     parts.entry = kit::Node(content, name.c_str(), {kit::kTop, {0, 0}, {width, height}, {0.5f, 1}});
     engine::Transform& tile = parts.entry->transform();
-    kit::BuildPanel(tile, "Card", {kit::kCenter, {0, 0}, {width, height}});
+    kit::BuildPanel(tile, "Card", {kit::kCenter, {0, 0}, {width, height}}, kit::palette::kCard);
 
     const float iconSize = 130;
     kit::BuildIcon(tile, "Icon", icon, iconSize, iconColor,
