@@ -1,5 +1,6 @@
 // lumbrook-bake FOLDER: bakes the font and sprite atlases into FOLDER (the build runs it), so the
 // game reads them at start instead of drawing them.
+#include <filesystem>
 #include <iostream>
 #include <string>
 
@@ -22,5 +23,9 @@ int main(int argc, char** argv) {
     }
     SpriteAtlas sprites;
     sprites.BuildOrLoad();
+    // Only the atlases of today's inputs stay: each change of a font or of the drawing code
+    // would otherwise leave another file behind.
+    const std::filesystem::path current[] = {font.BakedFile(), sprites.BakedFile()};
+    RemoveOtherAtlases(current);
     return 0;
 }

@@ -43,8 +43,12 @@ std::string BoosterBuyView::HeaderName(BoosterObjectEnum booster) {
 
 std::string BoosterBuyView::DescriptionOf(const data::BoosterUnlockData& record) {
     std::string text = record.Description();
-    if (record.BoosterEnum() == BoosterObjectEnum::Time)
-        text += "\n" + std::to_string(static_cast<int>(TimeBoosterFrozenTimer::kSecondsPerUse)) + " seconds";
+    if (record.BoosterEnum() == BoosterObjectEnum::Time) {
+        // Appended piece by piece: GCC's -O3 reports a false overlap for "literal" + std::string&&.
+        text += '\n';
+        text += std::to_string(static_cast<int>(TimeBoosterFrozenTimer::kSecondsPerUse));
+        text += " seconds";
+    }
     return text;
 }
 

@@ -2,6 +2,8 @@
 
 #include <unistd.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <cstring>
 #include <fstream>
@@ -45,6 +47,34 @@ std::filesystem::path AtlasFile(std::string_view kind, std::uint64_t key) {
     char hex[17];
     std::snprintf(hex, sizeof hex, "%016llx", static_cast<unsigned long long>(key));
     return AtlasFolder() / (std::string(kind) + "_" + hex + ".bin");
+}
+
+void RemoveOtherAtlases(std::span<const std::filesystem::path> keep) {
+    // A baked file's name: its kind, '_', 16 hex digits of its key, ".bin".
+    auto kindOf = [](const std::string& name) {
+        constexpr std::size_t kTail = 1 + 16 + 4;
+        if (name.size() <= kTail || name.compare(name.size() - 4, 4, ".bin") != 0 ||
+            name[name.size() - kTail] != '_')
+            return std::string();
+        for (std::size_t i = name.size() - kTail + 1; i < name.size() - 4; ++i)
+            if (!std::isxdigit(static_cast<unsigned char>(name[i]))) return std::string();
+        return name.substr(0, name.size() - kTail);
+    };
+    std::vector<std::string> kinds, kept;
+    for (const std::filesystem::path& k : keep) {
+        if (k.empty()) continue;
+        kept.push_back(k.filename().string());
+        kinds.push_back(kindOf(kept.back()));
+    }
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::directory_iterator(AtlasFolder(), ec)) {
+        const std::string name = entry.path().filename().string();
+        const std::string kind = kindOf(name);
+        if (kind.empty() || std::find(kinds.begin(), kinds.end(), kind) == kinds.end()) continue;
+        if (std::find(kept.begin(), kept.end(), name) != kept.end()) continue;
+        std::error_code removeError;
+        std::filesystem::remove(entry.path(), removeError);
+    }
 }
 
 std::uint64_t ContentKey(std::span<const unsigned char> bytes, std::uint64_t seed) {

@@ -22,6 +22,10 @@ void SetAtlasFolder(std::filesystem::path folder);
 // atlases of other inputs (other fonts) live beside it.
 std::filesystem::path AtlasFile(std::string_view kind, std::uint64_t key);
 
+// Removes from the atlas folder every baked atlas of the kinds of `keep` (font_atlas_*.bin,
+// ...) but those files themselves: what older inputs made, which nothing reads any more.
+void RemoveOtherAtlases(std::span<const std::filesystem::path> keep);
+
 // A key of some bytes, chained: a change in any input gives another key.
 std::uint64_t ContentKey(std::span<const unsigned char> bytes, std::uint64_t seed);
 std::uint64_t ContentKey(std::string_view text, std::uint64_t seed);

@@ -147,6 +147,7 @@ std::vector<std::string> FontAtlas::FindFontFiles() {
 }
 
 bool FontAtlas::Load(std::span<const std::string> paths, std::string& error) {
+    baked_ = false;
     // A baked atlas of the files each face tries first is used without reading them further: a
     // bake only ever keys files that passed the font check, so the same ones would be chosen.
     if (!AtlasFolder().empty()) {
@@ -159,7 +160,11 @@ bool FontAtlas::Load(std::span<const std::string> paths, std::string& error) {
             read = !path.empty() && file;
             if (read) key = ContentKey(file.data, key);
         }
-        if (read && LoadBaked(key)) return true;
+        if (read && LoadBaked(key)) {
+            bakedKey_ = key;
+            baked_ = true;
+            return true;
+        }
     }
     // Each face opens the first sound file along its chain: its own, then its fallback's, and so
     // on. A missing file is passed over; a damaged one is logged and passed over.
@@ -262,7 +267,13 @@ bool FontAtlas::Load(std::span<const std::string> paths, std::string& error) {
     std::uint64_t key = RecipeKey();
     for (const auto& bytes : data) key = ContentKey(bytes, key);
     SaveBaked(key);
+    bakedKey_ = key;
+    baked_ = !AtlasFolder().empty();
     return true;
+}
+
+std::filesystem::path FontAtlas::BakedFile() const {
+    return baked_ ? FontAtlasFile(bakedKey_) : std::filesystem::path();
 }
 
 bool FontAtlas::LoadBaked(std::uint64_t key) {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <span>
 #include <string>
 #include <string_view>
@@ -51,6 +52,8 @@ public:
     // Where each face's file is (in FontFace order): content/fonts first, else the folder its
     // package installs to; empty when it is nowhere.
     static std::vector<std::string> FindFontFiles();
+    // The baked file this atlas was read from or written to; empty when none.
+    std::filesystem::path BakedFile() const;
 
 private:
     struct Face {
@@ -66,6 +69,8 @@ private:
     std::vector<std::uint8_t> pixels_;
     int width_ = 0, height_ = 0;
     float spreadEm_ = 0;
+    std::uint64_t bakedKey_ = 0;
+    bool baked_ = false;
 };
 
 enum class HorizontalAlign { Left, Center, Right };

@@ -192,7 +192,7 @@ void FrameBuilder::AddLines(const RenderRegistry& reg, FrameData& out) {
 namespace {
 
 QuadMode ModeOf(const std::vector<QuadVertex>& quads, std::size_t q) {
-    return static_cast<QuadMode>(std::clamp(static_cast<int>(quads[q * 4].mode), 0, 2));
+    return static_cast<QuadMode>(std::clamp(static_cast<int>(quads[q * 4].mode), 0, kQuadModeCount - 1));
 }
 
 }  // namespace

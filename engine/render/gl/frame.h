@@ -44,10 +44,13 @@ struct QuadVertex {
     float position[3];
     float uv[2];
     std::uint8_t color[4];  // straight alpha
-    float mode;             // 0: sprite texture, 1: font distance field, 2: the same with a dark rim
+    float mode;             // its QuadMode
 };
 
-enum class QuadMode { Sprite = 0, Text = 1, OutlinedText = 2 };
+// Sprite: the sprite texture; Text: the font's distance field; OutlinedText: the same with a dark
+// rim; Solid: a sprite quad whose texels are all opaque white, drawn in its colour alone.
+enum class QuadMode { Sprite = 0, Text = 1, OutlinedText = 2, Solid = 3 };
+inline constexpr int kQuadModeCount = 4;
 
 struct FrameData {
     int width = 0, height = 0;

@@ -65,13 +65,15 @@ struct LocalToScreen {
     Vec2 operator()(Vec2 p) const { return Vec2(m * Vec4(p.x, p.y, 0, 1)); }
 };
 
-// A local-space rectangle piece with its texture rectangle.
+// A local-space rectangle piece with its texture rectangle; `flat` when every texel of that
+// rectangle is opaque white, so the piece is drawn in its colour alone (the same pixels,
+// without reading the texture).
 void AddPiece(std::vector<QuadVertex>& out, const LocalToScreen& to, Vec2 mn, Vec2 mx, Vec2 uv0, Vec2 uv1,
-              const Color& c, const Clip& clip) {
+              const Color& c, const Clip& clip, bool flat = false) {
     if (mx.x <= mn.x || mx.y <= mn.y) return;
     Vec2 p[4] = {to({mn.x, mn.y}), to({mx.x, mn.y}), to({mx.x, mx.y}), to({mn.x, mx.y})};
     Vec2 uv[4] = {{uv0.x, uv0.y}, {uv1.x, uv0.y}, {uv1.x, uv1.y}, {uv0.x, uv1.y}};
-    AddUiQuad(out, p, uv, c, QuadMode::Sprite, clip);
+    AddUiQuad(out, p, uv, c, flat ? QuadMode::Solid : QuadMode::Sprite, clip);
 }
 
 // The atlas picture of a sprite; a name the atlas lacks is reported once and drawn as a plain
@@ -119,15 +121,17 @@ void AddImage(std::vector<QuadVertex>& out, const SpriteAtlas& atlas, const ui::
         const Vec4& t = texBorder;
         float us[4] = {sp.uv0.x, sp.uv0.x + t.x * du.x, sp.uv1.x - t.z * du.x, sp.uv1.x};
         float vs[4] = {sp.uv0.y, sp.uv0.y + t.y * du.y, sp.uv1.y - t.w * du.y, sp.uv1.y};
+        // The middle is flat when the sprite's own border cuts it.
+        const bool flatMiddle = sp.flatMiddle && !img.sprite().HasBorder();
         for (int j = 0; j < 3; ++j)
             for (int i = 0; i < 3; ++i)
                 AddPiece(out, to, {xs[i], ys[j]}, {xs[i + 1], ys[j + 1]}, {us[i], vs[j]},
-                         {us[i + 1], vs[j + 1]}, color, clip);
+                         {us[i + 1], vs[j + 1]}, color, clip, i == 1 && j == 1 && flatMiddle);
         return;
     }
 
     if (img.type() != ui::Image::Type::Filled || img.fillAmount() >= 1.0f) {
-        AddPiece(out, to, mn, mx, sp.uv0, sp.uv1, color, clip);
+        AddPiece(out, to, mn, mx, sp.uv0, sp.uv1, color, clip, sp.flat);
         return;
     }
     float f = img.fillAmount();
@@ -144,7 +148,7 @@ void AddImage(std::vector<QuadVertex>& out, const SpriteAtlas& atlas, const ui::
             a[axis] = mx[axis] - (mx[axis] - mn[axis]) * f;
             ua[axis] = sp.uv1[axis] - (sp.uv1[axis] - sp.uv0[axis]) * f;
         }
-        AddPiece(out, to, a, b, ua, ub, color, clip);
+        AddPiece(out, to, a, b, ua, ub, color, clip, sp.flat);
         return;
     }
     // Radial: a fan from the centre sweeping f of a turn from the origin side, its edge on the

@@ -119,7 +119,8 @@ bool Renderer::BuildPrograms(std::string& error) {
                                       {&shadow_, shaders::kShadowVertex, shaders::kShadowFragment},
                                       {&quad_[0], shaders::kQuadVertex, shaders::kSpriteFragment},
                                       {&quad_[1], shaders::kQuadVertex, shaders::kTextFragment},
-                                      {&quad_[2], shaders::kQuadVertex, shaders::kOutlinedTextFragment}};
+                                      {&quad_[2], shaders::kQuadVertex, shaders::kOutlinedTextFragment},
+                                      {&quad_[3], shaders::kQuadVertex, shaders::kSolidFragment}};
     for (const ProgramSource& s : programs) {
         Program& p = *s.program;
         p.id = Link(s.vs, s.fs, error);
@@ -434,7 +435,7 @@ void Renderer::Release() {
     DeleteVertexArrays(2, vaos);
     GLuint textures[] = {spriteTex_, fontTex_};
     DeleteTextures(2, textures);
-    for (Program* p : {&mesh_, &shadow_, &quad_[0], &quad_[1], &quad_[2]}) DeleteProgram(p->id);
+    for (Program* p : {&mesh_, &shadow_, &quad_[0], &quad_[1], &quad_[2], &quad_[3]}) DeleteProgram(p->id);
     ready_ = false;
 }
 

@@ -75,7 +75,7 @@ private:
     FrameData frame_;
 
     Program mesh_, shadow_;
-    Program quad_[3];  // by QuadMode
+    Program quad_[kQuadModeCount];  // by QuadMode
     MeshBuffers meshes_[kMeshKindCount];
     GLuint instanceVbo_ = 0;
     GLuint shadowVao_ = 0, shadowVbo_ = 0;

@@ -117,6 +117,15 @@ out vec4 o_color;
 void main() { o_color = texture(u_sprites, v_uv) * vec4(v_color.rgb * v_color.a, v_color.a); }
 )";
 
+// A sprite quad over opaque white texels: the sprite shader's result without the texture read,
+// which is most of a software renderer's cost for large flat panels and dimmed screens.
+inline constexpr const char* kSolidFragment = R"(#version 300 es
+precision mediump float;
+in vec4 v_color;
+out vec4 o_color;
+void main() { o_color = vec4(v_color.rgb * v_color.a, v_color.a); }
+)";
+
 // The two text shaders share how they read the distance field.
 #define LUMBROOK_TEXT_FRAGMENT_HEAD                         \
     "#version 300 es\n"                                     \

@@ -389,6 +389,7 @@ void SpriteAtlas::Build() {
     std::vector<SpriteDef> defs = Definitions();
     width_ = 1024;
     height_ = 1024;
+    bakedFile_.clear();
     pixels_.assign(static_cast<std::size_t>(width_) * height_ * 4, 0);
     sprites_.clear();
     int penX = 2, penY = 2, rowHeight = 0;
@@ -422,6 +423,42 @@ void SpriteAtlas::Build() {
         sprites_.push_back(std::move(sp));
         penX += def.w + 3;
         rowHeight = std::max(rowHeight, def.h);
+    }
+    MarkFlat();
+}
+
+bool SpriteAtlas::SamplesOnlyWhite(Vec2 uv0, Vec2 uv1) const {
+    if (width_ <= 0 || height_ <= 0) return false;
+    // A texture coordinate u reads the texels floor(u * size - 0.5) and the one after it
+    // (clamped at the atlas's edges).
+    auto span = [](float a, float b, int size, int& lo, int& hi) {
+        double x0 = std::min(a, b) * static_cast<double>(size) - 0.5;
+        double x1 = std::max(a, b) * static_cast<double>(size) - 0.5;
+        if (!std::isfinite(x0) || !std::isfinite(x1)) return false;
+        lo = static_cast<int>(std::clamp(std::floor(x0), 0.0, size - 1.0));
+        hi = static_cast<int>(std::clamp(std::floor(x1) + 1.0, 0.0, size - 1.0));
+        return true;
+    };
+    int x0 = 0, x1 = 0, y0 = 0, y1 = 0;
+    if (!span(uv0.x, uv1.x, width_, x0, x1) || !span(uv0.y, uv1.y, height_, y0, y1)) return false;
+    for (int y = y0; y <= y1; ++y)
+        for (int x = x0; x <= x1; ++x) {
+            const std::uint8_t* p = &pixels_[(static_cast<std::size_t>(y) * width_ + x) * 4];
+            if (p[0] != 255 || p[1] != 255 || p[2] != 255 || p[3] != 255) return false;
+        }
+    return true;
+}
+
+void SpriteAtlas::MarkFlat() {
+    for (Sprite& sp : sprites_) {
+        sp.flat = SamplesOnlyWhite(sp.uv0, sp.uv1);
+        sp.flatMiddle = false;
+        if (sp.size.x <= 0 || sp.size.y <= 0) continue;
+        // The middle slice's texture rectangle, as the UI cuts it.
+        Vec2 du = (sp.uv1 - sp.uv0) / Vec2(sp.size);
+        Vec2 a(sp.uv0.x + sp.border.x * du.x, sp.uv0.y + sp.border.y * du.y);
+        Vec2 b(sp.uv1.x - sp.border.z * du.x, sp.uv1.y - sp.border.w * du.y);
+        sp.flatMiddle = SamplesOnlyWhite(a, b);
     }
 }
 
@@ -465,6 +502,8 @@ void SpriteAtlas::BuildOrLoad() {
                 pixels_ = std::move(pixels);
                 width_ = static_cast<int>(w);
                 height_ = static_cast<int>(h);
+                bakedFile_ = file;
+                MarkFlat();
                 return;
             }
         }
@@ -484,7 +523,7 @@ void SpriteAtlas::BuildOrLoad() {
         w.U32(static_cast<std::uint32_t>(sp.size.y));
     }
     w.Raw(pixels_.data(), pixels_.size());
-    w.Save(file);
+    if (w.Save(file)) bakedFile_ = file;
 }
 
 const Sprite* SpriteAtlas::Find(std::string_view name) const {

@@ -9,6 +9,7 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -24,6 +25,9 @@ struct Sprite {
     // Pixels at each edge that keep their size when the sprite is stretched (left, bottom,
     // right, top); all zero for a picture that simply scales.
     Vec4 border{0};
+    // Every texel that drawing the whole picture (or the middle of its 9 slices, with its own
+    // border) can sample is opaque white: such a quad needs no texture, only its colour.
+    bool flat = false, flatMiddle = false;
 };
 
 class SpriteAtlas {
@@ -40,6 +44,8 @@ public:
     // The picture of an inline text sprite by index (<sprite=N>), or null.
     const Sprite* Inline(int index) const;
     const std::vector<Sprite>& Sprites() const { return sprites_; }
+    // The baked file BuildOrLoad read or wrote; empty when none.
+    const std::filesystem::path& BakedFile() const { return bakedFile_; }
 
     int width() const { return width_; }
     int height() const { return height_; }
@@ -48,9 +54,15 @@ public:
     void ReleasePixels() { std::vector<std::uint8_t>().swap(pixels_); }
 
 private:
+    // Sets each sprite's flat and flatMiddle from the pixels.
+    void MarkFlat();
+    // Every texel that bilinear filtering reads for texture coordinates in [uv0, uv1] is white.
+    bool SamplesOnlyWhite(Vec2 uv0, Vec2 uv1) const;
+
     std::vector<Sprite> sprites_;
     std::vector<std::uint8_t> pixels_;
     int width_ = 0, height_ = 0;
+    std::filesystem::path bakedFile_;
 };
 
 // The names of the inline sprites, by index.

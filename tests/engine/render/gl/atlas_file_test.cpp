@@ -113,5 +113,23 @@ TEST(AtlasFile, ASpriteAtlasReadsBackAsDrawn) {
     }
 }
 
+TEST(AtlasFile, OnlyTheCurrentAtlasesOfAKindStay) {
+    ScratchAtlasFolder scratch;
+    fs::create_directories(scratch.folder);
+    const fs::path current = AtlasFile("sprite_atlas", 1), older = AtlasFile("sprite_atlas", 2);
+    const fs::path font = AtlasFile("font_atlas", 3), other = scratch.folder / "sprite_atlas_notes.txt";
+    for (const fs::path& p : {current, older, font, other}) std::ofstream(p) << "x";
+    const fs::path keep[] = {current};
+    RemoveOtherAtlases(keep);
+    EXPECT_TRUE(fs::exists(current));
+    EXPECT_FALSE(fs::exists(older)) << "an atlas of older inputs goes";
+    EXPECT_TRUE(fs::exists(font)) << "another kind is not touched";
+    EXPECT_TRUE(fs::exists(other)) << "nor a file that is no atlas";
+
+    SpriteAtlas sprites;
+    sprites.BuildOrLoad();
+    EXPECT_EQ(sprites.BakedFile().parent_path(), scratch.folder) << "the file it wrote";
+}
+
 }  // namespace
 }  // namespace engine::render::gl

@@ -251,6 +251,12 @@ TEST_F(FrameBuilderTest, UiImagesFillSliceAndClip) {
     auto [inMin, inMax] = quadBounds(11);
     EXPECT_NEAR(inMin.x, 540, 0.01f);
     EXPECT_NEAR(inMax.x, 590, 0.01f) << "the child is cut at its mask's right edge";
+    // Over white texels only (a plain rectangle, a panel's middle) no texture is read.
+    auto modeOf = [&](std::size_t q) { return static_cast<QuadMode>(frame.uiQuads[q * 4].mode); };
+    EXPECT_EQ(modeOf(0), QuadMode::Solid);
+    EXPECT_EQ(modeOf(1), QuadMode::Sprite) << "a rounded corner";
+    EXPECT_EQ(modeOf(1 + 4), QuadMode::Solid) << "the panel's middle";
+    EXPECT_EQ(modeOf(11), QuadMode::Solid);
     EXPECT_FALSE(log.Contains("not found"));
 
     image("Typo", nullptr, {0, 600}, {50, 50}, "icon_coinn");

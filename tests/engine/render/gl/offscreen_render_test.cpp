@@ -6,11 +6,14 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include <glm/gtc/matrix_transform.hpp>
+
 #include "engine/core/engine.h"
 #include "engine/core/screen.h"
 #include "engine/platform/desktop_sdl.h"
 #include "engine/render/gl/image_file.h"
 #include "engine/render/gl/renderer.h"
+#include "engine/render/gl/sprites.h"
 #include "engine/render/render.h"
 #include "support/reference_picture.h"
 #include "tests/engine/render/gl/fixture_scene.h"
@@ -122,4 +125,56 @@ TEST_F(OffscreenRender, NoCameraClearsToTheBlankScreenColourAndDrawsNoScene) {
     Picture p = Render(world);
     for (auto [x, y] : {std::pair{0, 0}, {kWidth / 2, kHeight / 2}, {kWidth - 1, kHeight - 1}})
         EXPECT_TRUE(Near(p.At(x, y), kBlankScreenColor, 0.02f));
+}
+
+TEST_F(OffscreenRender, QuadsOverWhiteTexelsDrawTheSamePixelsWithoutTheTexture) {
+    const gl::SpriteAtlas& atlas = host_->renderer().sprites();
+    const gl::Sprite* panel = atlas.Find("rounded_rect");
+    ASSERT_TRUE(panel);
+    ASSERT_TRUE(atlas.White().flat);
+    ASSERT_TRUE(panel->flatMiddle);
+    ASSERT_FALSE(panel->flat) << "its corners are round";
+    // The panel's middle slice, as the UI cuts it.
+    Vec2 du = (panel->uv1 - panel->uv0) / Vec2(panel->size);
+    Vec2 mid0(panel->uv0.x + panel->border.x * du.x, panel->uv0.y + panel->border.y * du.y);
+    Vec2 mid1(panel->uv1.x - panel->border.z * du.x, panel->uv1.y - panel->border.w * du.y);
+
+    gl::FrameData f;
+    f.width = kWidth;
+    f.height = kHeight;
+    f.clearColor = Color(0.2f, 0.5f, 0.3f);
+    f.uiProjection =
+        glm::ortho(0.0f, static_cast<float>(kWidth), 0.0f, static_cast<float>(kHeight), -1.0f, 1.0f);
+    // Overlapping quads at odd sizes and half-pixel edges, opaque and see-through, stretched
+    // far beyond their texels.
+    struct Q {
+        Vec2 min, max, uv0, uv1;
+        std::uint8_t rgba[4];
+    };
+    const Q quads[] = {{{0, 0}, {270, 480}, atlas.White().uv0, atlas.White().uv1, {0, 0, 0, 153}},
+                       {{20.5f, 40.25f}, {250.5f, 300.75f}, mid0, mid1, {242, 237, 224, 255}},
+                       {{60.5f, 120.5f}, {201.25f, 389.5f}, mid0, mid1, {51, 128, 230, 140}},
+                       {{-10, 200}, {300, 211.5f}, atlas.White().uv0, atlas.White().uv1, {255, 80, 20, 90}}};
+    auto draw = [&](gl::QuadMode mode) {
+        f.uiQuads.clear();
+        for (const Q& q : quads) {
+            const Vec2 p[4] = {q.min, {q.max.x, q.min.y}, q.max, {q.min.x, q.max.y}};
+            const Vec2 t[4] = {q.uv0, {q.uv1.x, q.uv0.y}, q.uv1, {q.uv0.x, q.uv1.y}};
+            for (int i = 0; i < 4; ++i)
+                f.uiQuads.push_back({{p[i].x, p[i].y, 0},
+                                     {t[i].x, t[i].y},
+                                     {q.rgba[0], q.rgba[1], q.rgba[2], q.rgba[3]},
+                                     static_cast<float>(mode)});
+        }
+        host_->renderer().Draw(f);
+        std::vector<std::uint8_t> rgba;
+        host_->ReadPixels(rgba);
+        return rgba;
+    };
+    const std::vector<std::uint8_t> textured = draw(gl::QuadMode::Sprite);
+    const std::vector<std::uint8_t> solid = draw(gl::QuadMode::Solid);
+    ASSERT_EQ(textured.size(), solid.size());
+    std::size_t differ = 0;
+    for (std::size_t i = 0; i < textured.size(); ++i) differ += textured[i] != solid[i];
+    EXPECT_EQ(differ, 0u) << "channels that differ";
 }
