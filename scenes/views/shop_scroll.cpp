@@ -118,6 +118,8 @@ ui::ShopScroll* BuildShopScroll(engine::Transform& parent, const kit::Box& box, 
     namespace cat = economy::catalogue;
     engine::GameObject* viewport = kit::Node(parent, "ShopScroll", box);
     viewport->AddComponent<engine::ui::RectMask>();
+    // An unseen face, so a drag that starts between two cards scrolls the list too.
+    kit::AddImage(*viewport, "white", engine::Color(1, 1, 1, 0), false);
     auto* scrollArea = viewport->AddComponent<engine::ui::ScrollRect>();
     auto* list = viewport->AddComponent<ui::ShopScroll>();
 
