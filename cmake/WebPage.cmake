@@ -67,13 +67,14 @@ add_executable(lumbrook web_main.cpp)
 target_link_libraries(lumbrook PRIVATE scenes tandrel engine engine_platform lumbrook_flags)
 add_dependencies(lumbrook web_content)
 set_target_properties(lumbrook PROPERTIES OUTPUT_NAME index SUFFIX .html RUNTIME_OUTPUT_DIRECTORY ${site}
-  LINK_DEPENDS "${PROJECT_SOURCE_DIR}/app/web/shell.html;${PROJECT_SOURCE_DIR}/app/web/pre.js;${content}/copied.stamp;${font_outputs}")
+  LINK_DEPENDS "${PROJECT_SOURCE_DIR}/app/web/shell.html;${PROJECT_SOURCE_DIR}/app/web/pre.js;${PROJECT_SOURCE_DIR}/content/links.json;${content}/copied.stamp;${font_outputs}")
 target_link_options(lumbrook PRIVATE
   "SHELL:--shell-file ${PROJECT_SOURCE_DIR}/app/web/shell.html"
   "SHELL:--pre-js ${PROJECT_SOURCE_DIR}/app/web/pre.js"
   "SHELL:--preload-file ${content}/levels@/content/levels"
   "SHELL:--preload-file ${content}/sounds@/content/sounds"
   "SHELL:--preload-file ${content}/fonts@/content/fonts"
+  "SHELL:--preload-file ${PROJECT_SOURCE_DIR}/content/links.json@/content/links.json"
   -sENVIRONMENT=web -sINITIAL_MEMORY=64MB -sMINIFY_HTML=0)
 # The fonts' licences travel with the page.
 list(REMOVE_DUPLICATES font_licences)

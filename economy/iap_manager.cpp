@@ -1,41 +1,55 @@
 #include "economy/iap_manager.h"
 
+#include <cstdio>
+
 #include "economy/mirevault.h"
 #include "economy/params.h"
 #include "engine/core/log.h"
 #include "engine/prefs/preferences.h"
+#include "managers/ui_manager.h"
 
 namespace tandrel::economy {
+
+std::string FormatPrice(float price) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.2f", static_cast<double>(price));
+    return text;
+}
 
 void IAPManager::Awake() {
     RegisterSceneLocal(this);
 }
 
 void IAPManager::Start() {
-    removeAdsProductId = "no_ads_2_lumbrook";
-    removeAdsBundleOfferId = "no_ads_bundle_lumbrook";
-    smallBundleOfferId = "small_bundle_lumbrook";
-    mediumBundleOfferId = "medium_bundle_lumbrook";
-    largeBundleOfferId = "large_bundle_lumbrook";
-    failBundleOfferId = "fail_offer_lumbrook";
-    testOfferId = "test_offer_lumbrook";
-    for (std::size_t i = 0; i < coinPackIds.size(); ++i)
-        coinPackIds[i] = "coin_pack_" + std::to_string(i + 1) + "_lumbrook";
-    removeAdsPriceAndroid = removeAdsPriceIOS = 7.99f;
-    removeAdsBundleOfferPrice = 11.99f;
-    smallBundleOfferPrice = 9.99f;
-    mediumBundleOfferPrice = 19.99f;
-    largeBundleOfferPrice = 29.99f;
-    failBundleOfferPrice = 4.99f;
-    testOfferPrice = 0.12f;
-    coinPackPrices = {1.99f, 7.99f, 14.99f, 29.99f, 54.99f, 99.99f};
+    removeAdsProductId = catalogue::kRemoveAds.id;
+    removeAdsBundleOfferId = catalogue::kRemoveAdsBundle.id;
+    smallBundleOfferId = catalogue::kSmallBundle.id;
+    mediumBundleOfferId = catalogue::kMediumBundle.id;
+    largeBundleOfferId = catalogue::kLargeBundle.id;
+    failBundleOfferId = catalogue::kFailBundle.id;
+    testOfferId = catalogue::kTestOffer.id;
+    removeAdsPriceAndroid = removeAdsPriceIOS = catalogue::kRemoveAds.price;
+    removeAdsBundleOfferPrice = catalogue::kRemoveAdsBundle.price;
+    smallBundleOfferPrice = catalogue::kSmallBundle.price;
+    mediumBundleOfferPrice = catalogue::kMediumBundle.price;
+    largeBundleOfferPrice = catalogue::kLargeBundle.price;
+    failBundleOfferPrice = catalogue::kFailBundle.price;
+    testOfferPrice = catalogue::kTestOffer.price;
+    for (std::size_t i = 0; i < coinPackIds.size(); ++i) {
+        coinPackIds[i] = catalogue::kCoinPacks[i].id;
+        coinPackPrices[i] = catalogue::kCoinPacks[i].price;
+    }
 }
 
 void IAPManager::InitializeOffer(const std::string& productId) {
     // Only a success would grant, and only through the grant of the product bought.
     backEnd_->Purchase(productId, [this](const PurchaseAnswer& answer) {
-        if (!answer.succeeded)
+        if (!answer.succeeded) {
             engine::Log::Info("Purchase of " + answer.productId + " failed: " + answer.message);
+            // The failed view takes the place of the waiting overlay.
+            if (managers::UIManager* registry = managers::UIManager::Instance())
+                registry->LoadView(enums::ViewType::PurchaseFailed);
+        }
         OnPurchaseAnswered.Invoke(answer);
     });
 }

@@ -16,6 +16,33 @@
 
 namespace tandrel::economy {
 
+// One product of the store: its id and its display price (a plain number, no currency).
+struct Product {
+    const char* id;
+    float price;
+};
+
+// The products on sale. The store manager's fields and the shop tiles' price labels both come
+// from here.
+namespace catalogue {
+inline constexpr Product kRemoveAds{"no_ads_2_lumbrook", 7.99f};
+inline constexpr Product kRemoveAdsBundle{"no_ads_bundle_lumbrook", 11.99f};
+inline constexpr Product kSmallBundle{"small_bundle_lumbrook", 9.99f};
+inline constexpr Product kMediumBundle{"medium_bundle_lumbrook", 19.99f};
+inline constexpr Product kLargeBundle{"large_bundle_lumbrook", 29.99f};
+inline constexpr Product kFailBundle{"fail_offer_lumbrook", 4.99f};
+inline constexpr Product kTestOffer{"test_offer_lumbrook", 0.12f};
+inline constexpr std::array<Product, 6> kCoinPacks{{{"coin_pack_1_lumbrook", 1.99f},
+                                                    {"coin_pack_2_lumbrook", 7.99f},
+                                                    {"coin_pack_3_lumbrook", 14.99f},
+                                                    {"coin_pack_4_lumbrook", 29.99f},
+                                                    {"coin_pack_5_lumbrook", 54.99f},
+                                                    {"coin_pack_6_lumbrook", 99.99f}}};
+}  // namespace catalogue
+
+// A display price as a tile shows it, with two decimals: "7.99".
+std::string FormatPrice(float price);
+
 class IAPManager : public engine::Behaviour, public engine::SingleInstance<IAPManager> {
 public:
     engine::Event<> OnRemoveAdsPurchased;

@@ -26,11 +26,12 @@ public:
     // True while an interstitial is loaded.
     bool isInterstitialReady = false;
 
-    // Banners load and show only once mediation is ready, which it never is here.
-    void loadBanner(bool) {}
-    void showBanner() {}
-    void hideBanner() {}
-    bool isRewardedVideoAvailable() const { return false; }
+    // Banners load and show only once mediation is ready, which it never is here. A client
+    // with mediation behind it overrides these.
+    virtual void loadBanner(bool) {}
+    virtual void showBanner() {}
+    virtual void hideBanner() {}
+    virtual bool isRewardedVideoAvailable() const { return false; }
     bool IsMediationInitialized() const { return false; }
 
     void Awake() override;

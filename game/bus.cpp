@@ -72,13 +72,13 @@ void Bus::OnFingerDown() {
     if (auto* sound = _soundManager.Get()) sound->PlaySound(managers::SoundType::BusHold, 1.0f);
     tw::KillTweensOf(&transform(), false);
     SetCellCollidersEnabled(false);
-    transform().Translate(Vec3(0.0f, 0.05f, 0.0f));
+    transform().Translate(Vec3(0.0f, kHoldRaise, 0.0f));
 }
 
 void Bus::OnFingerUp() {
     if (auto* sound = _soundManager.Get()) sound->PlaySound(managers::SoundType::BusRelease, 1.0f);
     SetCellCollidersEnabled(true);
-    transform().Translate(Vec3(0.0f, -0.05f, 0.0f));
+    transform().Translate(Vec3(0.0f, -kHoldRaise, 0.0f));
 }
 
 void Bus::Move(const Vec3& delta) {

@@ -102,9 +102,11 @@ public:
     const std::vector<BusCell>& CellList() const { return _cellList; }
     void SetCellList(std::vector<BusCell> value) { _cellList = std::move(value); }
 
-    // Hold feedback: sound, tweens on the bus stopped, cell colliders off, raised by 0.05.
+    // How far the hold feedback raises the bus, and the release lowers it.
+    static constexpr float kHoldRaise = 0.05f;
+    // Hold feedback: sound, tweens on the bus stopped, cell colliders off, raised by kHoldRaise.
     void OnFingerDown();
-    // Release feedback: sound, cell colliders on, lowered by 0.05.
+    // Release feedback: sound, cell colliders on, lowered by kHoldRaise.
     void OnFingerUp();
     // Snap: x and z by delta, height to 0, over 0.1 s.
     void Move(const engine::Vec3& delta);

@@ -85,6 +85,10 @@ void BusMover::OnFingerDown(Vec3 screenPosition) {
     // A finger ray that misses the ground measures the offset from the bus's own ground point.
     Vec3 ground = GroundPoint(screenPosition).value_or(Vec3(position.x, 0.0f, position.z));
     _dragOffset = position - ground + Vec3(0.0f, kLift, 0.0f);
+    // The drag height counts from the board, not from where a snap still running from the last
+    // release had got to: a bus picked again at once would climb by the lift each time, until the
+    // casts made at its cells' height passed over the buses they must stop it at.
+    _dragOffset.y = Bus::kHoldRaise + kLift;
     engine::Trace::Emit("bus_picked", {{"bus", bus->gameObject().name()}});
     SoftHaptic();
 }

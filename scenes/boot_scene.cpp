@@ -1,6 +1,9 @@
 #include "scenes/boot_scene.h"
 
+#include "economy/ad_manager.h"
 #include "economy/currency_manager.h"
+#include "economy/iap_manager.h"
+#include "economy/mirevault_events_manager.h"
 #include "economy/pw_advertisement_manager.h"
 #include "managers/game_manager.h"
 #include "managers/haptic_manager.h"
@@ -28,7 +31,13 @@ const engine::ObjectTemplate& LongLivedManagersTemplate() {
             engine::CreateGameObject("CurrencyManager", parent)->AddComponent<economy::CurrencyManager>();
             engine::CreateGameObject("PWAdvertisementManager", parent)
                 ->AddComponent<economy::PWAdvertisementManager>();
+            // The advert gate and its pacing, after the client they ask.
+            engine::CreateGameObject("AdManager", parent)->AddComponent<economy::AdManager>();
+            engine::CreateGameObject("MirevaultEventsManager", parent)
+                ->AddComponent<economy::MirevaultEventsManager>();
             engine::CreateGameObject("LevelManager", parent)->AddComponent<managers::LevelManager>();
+            engine::CreateGameObject("UserPurchasesManager", parent)
+                ->AddComponent<economy::UserPurchasesManager>();
         }};
     return managers;
 }

@@ -29,11 +29,18 @@ const engine::ObjectTemplate& GameCanvasTemplate() {
             views::BuildLevelFailView(root.transform());
             views::BuildBoosterUnlockView(root.transform());
             views::BuildSettingsInGameView(root.transform());
+            views::BuildSettingsInHomeView(root.transform());
             views::BuildLeaveLevelView(root.transform());
             views::BuildOutOfLivesView(root.transform());
             views::BuildTimeUpView(root.transform());
+            views::BuildOutOfSpaceView(root.transform());
             views::BuildFeatureUnlockView(root.transform());
             views::BuildBoosterBuyView(root.transform());
+            views::BuildInGameShopView(root.transform());
+            views::BuildNoAdsOfferView(root.transform());
+            views::BuildPurchaseLoadingView(root.transform());
+            views::BuildPurchaseFailedView(root.transform());
+            views::BuildPurchaseCompletedView(root.transform());
             views::BuildDebugTools(root.transform());
 
             // The registry comes last, so every view has registered when it starts and looks for

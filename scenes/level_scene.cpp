@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "data/physics_layers.h"
+#include "economy/loading_reward.h"
 #include "economy/vur_price_manager.h"
 #include "engine/anim/animator.h"
 #include "engine/core/content_folder.h"
@@ -60,6 +61,8 @@
 #include "scenes/material_assets.h"
 #include "scenes/placeholder_level_scene.h"
 #include "scenes/reward_icon_pools.h"
+#include "scenes/store_manager.h"
+#include "scenes/views/booster_buttons.h"
 #include "ui/kit/widgets.h"
 
 namespace scenes {
@@ -134,6 +137,10 @@ constexpr float kCameraFieldOfView = 50.0f;
 constexpr float kViewTopLimit = 0.97f;
 constexpr float kHudReserve = 340.0f;
 constexpr float kTutorialTextReserve = 190.0f;
+// The tutorial's text panel: how far above the screen's foot it stands (over the booster row)
+// and how tall it is.
+constexpr float kTutorialPanelFoot = 270.0f;
+constexpr float kTutorialPanelHeight = 150.0f;
 
 constexpr int kIgnoreRaycast = engine::physics::kIgnoreRaycastLayer;
 constexpr const char* kGroupPoolTag = "humanGroup";
@@ -1023,7 +1030,8 @@ void BuildTutorial(const LevelFile& level, const SceneParts& parts) {
     // At the bottom, over the road and above the booster buttons: the HUD holds the top and the
     // hand points at the board.
     GameObject* panel =
-        kit::Node(canvasGo->transform(), "TextPanel", {kit::kBottom, {0, 270}, {880, 150}, {0.5f, 0}});
+        kit::Node(canvasGo->transform(), "TextPanel",
+                  {kit::kBottom, {0, kTutorialPanelFoot}, {880, kTutorialPanelHeight}, {0.5f, 0}});
     engine::ui::Image* backdrop = kit::AddImage(*panel, "pill", kit::palette::kHudPlate, true);
     backdrop->SetSliceScale(75.0f / 31.0f);
     backdrop->SetRaycastTarget(false);
@@ -1073,6 +1081,16 @@ void BuildCamera(const LevelFile& level) {
     fit->topLimit = kViewTopLimit;
     fit->topReserve = kHudReserve;
     fit->bottomReserve = level.tutorial ? kTutorialTextReserve : 0.0f;
+    // The road may run under the booster row, the board and its border not: on a wide screen the
+    // board is moved up (and made smaller) until its near border clears the row. The tutorial's
+    // text above the row may cover the border, not the cells.
+    if (level.tutorial) {
+        fit->clearLineZ = -0.5f;
+        fit->bottomClear = kTutorialPanelFoot + kTutorialPanelHeight + kit::kGap;
+    } else {
+        fit->clearLineZ = -1.5f;
+        fit->bottomClear = views::kBoosterRowFoot + views::kBoosterRowHeight + kit::kGap;
+    }
     fit->uiReference = kit::kReferenceResolution;
     Vec3 target = fit->Refit();
 
@@ -1099,6 +1117,7 @@ void BuildManagers(const LevelFile& level, const SceneParts& parts, int groups) 
     BuildLevelLimitManagers({.countdownSeconds = level.countdown, .moveCount = level.moveLimit, .goal = {}});
     BuildBoosterManager();
     BuildFeatureManager();
+    BuildStoreManager();
 
     auto* mover = engine::CreateGameObject("BusMover")->AddComponent<game::BusMover>();
     mover->_gridManager = parts.grid;
@@ -1112,6 +1131,8 @@ void BuildManagers(const LevelFile& level, const SceneParts& parts, int groups) 
     // Groups never come back to the pool, so it holds one for every group of the level.
     pools->pools.push_back(Pool{kGroupPoolTag, GroupTemplate(), groups, 0.0f});
     AddRewardIconPools(*pools);
+    // The registry of the rewarded-advert icons on the views.
+    engine::CreateGameObject("LoadingRewardIconManager")->AddComponent<economy::LoadingRewardIconManager>();
 }
 
 }  // namespace

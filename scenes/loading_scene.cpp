@@ -4,6 +4,7 @@
 #include "scenes/boot_scene.h"
 #include "scenes/game_canvas.h"
 #include "scenes/level_limits.h"
+#include "scenes/store_manager.h"
 
 namespace scenes {
 
@@ -14,6 +15,7 @@ void BuildLoadingScene() {
     // the registry's single-instance rule removes again.
     engine::Instantiate(GameCanvasTemplate());
     BuildLivesManagers();
+    BuildStoreManager();
 }
 
 }  // namespace scenes

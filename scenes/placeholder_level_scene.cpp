@@ -10,6 +10,7 @@
 #include "scenes/game_assets.h"
 #include "scenes/game_canvas.h"
 #include "scenes/level_limits.h"
+#include "scenes/store_manager.h"
 
 namespace scenes {
 
@@ -25,6 +26,7 @@ void BuildPlaceholderLevelScene() {
     BuildLevelLimitManagers();
     BuildBoosterManager();
     BuildFeatureManager();
+    BuildStoreManager();
 }
 
 }  // namespace scenes

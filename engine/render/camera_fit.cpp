@@ -52,12 +52,18 @@ Vec3 CameraFit::Refit() {
     }
     const float top = h > 0 ? topLimit - topReserve * uiScale / h : topLimit;
     const float lowMargin = h > 0 ? bottomMargin + bottomReserve * uiScale / h : bottomMargin;
+    const float clearLine = h > 0 ? bottomClear * uiScale / h : 0.0f;
     const Vec3 forward = t.forward();
     const float nearZ = groundMin.y, farZ = groundMax.y;
     const Vec3 corners[] = {
         {groundMin.x, 0, nearZ}, {groundMax.x, 0, nearZ}, {groundMin.x, 0, farZ}, {groundMax.x, 0, farZ}};
-    Vec3 target((groundMin.x + groundMax.x) * 0.5f, 0.0f, (nearZ + farZ) * 0.5f);
-    auto fits = [&](float distance) {
+    const Vec3 centre((groundMin.x + groundMax.x) * 0.5f, 0.0f, (nearZ + farZ) * 0.5f);
+    Vec3 target = centre;
+    // Pixels by which the clear line stands above the UI at the bottom (negative: below it).
+    auto clearance = [&] {
+        return camera->WorldToScreenPoint(Vec3(target.x, 0, clearLineZ)).y - h * clearLine;
+    };
+    auto fits = [&](float distance, bool keepClear) {
         t.SetPosition(target - forward * distance);
         for (const Vec3& c : corners) {
             Vec3 p = camera->WorldToScreenPoint(c);
@@ -65,25 +71,33 @@ Vec3 CameraFit::Refit() {
                 p.y > h * top)
                 return false;
         }
-        return true;
+        return !keepClear || clearance() >= 0.0f;
     };
     // Nearer and farther edges come out at different sizes: move the target until the view's
-    // bottom and top margins match, then take the nearest distance that still fits.
-    float distance = 60.0f;
-    for (int pass = 0; pass < 6; ++pass) {
-        float lo = 1.0f, hi = 400.0f;
-        for (int i = 0; i < 40; ++i) {
-            float mid = (lo + hi) * 0.5f;
-            (fits(mid) ? hi : lo) = mid;
+    // bottom and top margins match (or, keeping the line clear, as near as the line lets them),
+    // then take the nearest distance that still fits.
+    auto solve = [&](bool keepClear) {
+        target = centre;
+        float distance = 60.0f;
+        for (int pass = 0; pass < 6; ++pass) {
+            float lo = 1.0f, hi = 400.0f;
+            for (int i = 0; i < 40; ++i) {
+                float mid = (lo + hi) * 0.5f;
+                (fits(mid, keepClear) ? hi : lo) = mid;
+            }
+            distance = hi;
+            t.SetPosition(target - forward * distance);
+            float bottom = camera->WorldToScreenPoint(Vec3(target.x, 0, nearZ)).y;
+            float farY = camera->WorldToScreenPoint(Vec3(target.x, 0, farZ)).y;
+            float off = ((bottom - h * lowMargin) - (h * top - farY)) * 0.5f;
+            // A shift down by `off` pixels may not take the line below the UI.
+            if (keepClear) off = std::min(off, clearance());
+            target.z += off / h * (farZ - nearZ) * 0.8f;
         }
-        distance = hi;
-        t.SetPosition(target - forward * distance);
-        float bottom = camera->WorldToScreenPoint(Vec3(target.x, 0, nearZ)).y;
-        float farY = camera->WorldToScreenPoint(Vec3(target.x, 0, farZ)).y;
-        float off = ((bottom - h * lowMargin) - (h * top - farY)) * 0.5f;
-        target.z += off / h * (farZ - nearZ) * 0.8f;
-    }
-    fits(distance);
+        fits(distance, keepClear);
+    };
+    solve(false);
+    if (bottomClear > 0.0f && h > 0 && clearance() < 0.0f) solve(true);
     return target;
 }
 

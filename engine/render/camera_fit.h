@@ -29,6 +29,12 @@ public:
     float bottomReserve = 0.0f;
     Vec2 uiReference{1080, 1920};
     float uiMatch = 0.5f;
+    // A line across the ground (world z) that must stay above `bottomClear` UI units from the
+    // view's bottom: UI stands there that the ground nearer than the line may run under. The
+    // plain fit is kept whenever the line already clears it; otherwise the ground is moved up,
+    // and made smaller where it must, until it does. Off while `bottomClear` is 0.
+    float clearLineZ = 0.0f;
+    float bottomClear = 0.0f;
 
     // Moves the camera so the ground fits the current view; the point it looks at after.
     Vec3 Refit();

@@ -190,7 +190,12 @@ Tween Jump(Transform& t, bool local, const Vec3& end, float power, int jumps, fl
 // A unit vector in a random direction.
 Vec3 RandomDirection() {
     for (int i = 0; i < 16; ++i) {
-        Vec3 v(Random::Range(-1.0f, 1.0f), Random::Range(-1.0f, 1.0f), Random::Range(-1.0f, 1.0f));
+        // One draw per statement: the order of a call's arguments differs between compilers, and
+        // a seeded shake must move the same way on every build.
+        float x = Random::Range(-1.0f, 1.0f);
+        float y = Random::Range(-1.0f, 1.0f);
+        float z = Random::Range(-1.0f, 1.0f);
+        Vec3 v(x, y, z);
         float len = glm::length(v);
         if (len > 0.1f && len <= 1.0f) return v / len;
     }

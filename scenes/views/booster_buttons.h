@@ -13,6 +13,12 @@
 
 namespace scenes::views {
 
+// The HUD's row of booster buttons, centred along the screen's foot: how far above the foot it
+// stands and how tall it is, in the UI's reference units. The level's camera keeps the board
+// clear of it.
+inline constexpr float kBoosterRowFoot = 36;
+inline constexpr float kBoosterRowHeight = 210;
+
 struct BoosterButtons {
     tandrel::VacuumBoosterButton* vacuum = nullptr;
     tandrel::HammerBoosterButton* hammer = nullptr;

@@ -48,22 +48,28 @@ void BuildDebugTools(engine::Transform& canvas) {
          Vec2(kit::kIconButton),
          {0, 1}});
     sceneUi->completeLevelButton = complete.button;
-    sceneUi->sceneText = kit::BuildText(
-        overlay->transform(), "SceneText", "", kit::TextStyle::Caption, kit::palette::kOnDark,
-        {kit::kTopLeft, {kit::kMargin, kColumnTop - 2 * (kit::kIconButton + kit::kGap)}, {420, 60}, {0, 1}});
+    // The scene's name on a dark plate of its own, readable over the board and over a pop-up.
+    const kit::Box nameBox{
+        kit::kTopLeft, {kit::kMargin, kColumnTop - 2 * (kit::kIconButton + kit::kGap)}, {420, 72}, {0, 1}};
+    engine::GameObject* plate = kit::Node(overlay->transform(), "SceneTextPlate", nameBox);
+    kit::AddImage(*plate, "white", kit::palette::kHudPlate, false)->SetRaycastTarget(false);
+    sceneUi->sceneTextPlate = plate;
+    sceneUi->sceneText =
+        kit::BuildText(plate->transform(), "SceneText", "", kit::TextStyle::Caption, kit::palette::kOnDark,
+                       {kit::kCenter, {0, 0}, {420 - 2 * kit::kGap, 60}});
 
     // The options panel, a pop-up of its own.
     engine::GameObject* panelObject = engine::ui::CreateUiObject("DebugOptionsPanel", &r);
     engine::ui::Canvas* panelCanvas = OwnCanvas(*panelObject, sorting::kOverlay + 6);
-    kit::PopUpFrame frame = kit::BuildPopUpFrame(panelObject->transform(), "Debug Options", {900, 1500});
+    kit::PopUpFrame frame = kit::BuildPopUpFrame(panelObject->transform(), "Debug Options", {900, 1220});
     auto* panel = root->AddComponent<ui::DebugPanel>();
     panel->panelCanvas = panelCanvas;
     panel->openButton = open.button;
     panel->closeButton = frame.closeButton;
     const float width = frame.content->size().x;
-    engine::GameObject* rows =
-        kit::Node(frame.content->transform(), "Options",
-                  {kit::kTop, {0, 0}, {width, frame.content->size().y - 200}, {0.5f, 1}});
+    engine::GameObject* rows = kit::Node(
+        frame.content->transform(), "Options",
+        {kit::kTop, {0, 0}, {width, frame.content->size().y - kit::kButtonHeight - kit::kGap}, {0.5f, 1}});
     panel->content = engine::ui::GetRect(*rows);
     auto outOfSpace = kit::BuildButton<ui::UIButton>(
         frame.content->transform(), "OutOfSpaceButton", kit::ButtonStyle::Primary, "Out Of Space",

@@ -25,7 +25,7 @@ void BuildFeatureUnlockView(engine::Transform& canvas) {
     shineImage->SetRaycastTarget(false);
     view->shineImage = shineImage;
     engine::GameObject* picture = kit::Node(content, "FeatureImage", {kit::kTop, {0, -250}, Vec2(300)});
-    engine::ui::Image* featureImage = kit::AddImage(*picture, "circle", engine::Color::White(), false);
+    engine::ui::Image* featureImage = kit::AddImage(*picture, "circle", kit::palette::kSecondary, false);
     featureImage->SetRaycastTarget(false);
     view->featureImage = featureImage;
 

@@ -20,6 +20,11 @@ namespace {
 constexpr float kRowOne = -kit::kMargin;
 constexpr float kRowTwo = kRowOne - kit::kPillHeight - kit::kGap;
 constexpr float kPlateHeight = 120;
+// The settings and restart buttons down the left: as tall as the pills above them (the smallest
+// touch target), so the column ends above the outermost passengers of the queues on a 9:16
+// phone.
+constexpr float kSideButton = kit::kPillHeight;
+constexpr float kSideGap = 16;
 
 // A dark rounded plate to put a display on; its image is the one that flashes red.
 engine::ui::Image* Plate(engine::GameObject& go) {
@@ -57,15 +62,12 @@ void BuildCoins(engine::Transform& root, ui::GameplayView& view) {
 void BuildButtons(engine::Transform& root, ui::GameplayView& view) {
     auto settings = kit::BuildIconButton<ui::CustomButton>(
         root, "SettingsButton", kit::Icon::Settings, kit::palette::kSecondary,
-        {kit::kTopLeft, {kit::kMargin, kRowTwo}, Vec2(kit::kIconButton), {0, 1}});
+        {kit::kTopLeft, {kit::kMargin, kRowTwo}, Vec2(kSideButton), {0, 1}});
     view.settingsButton = settings.button;
     view.settingsButtonRectTransform = settings.rect;
     auto restart = kit::BuildIconButton<ui::CustomButton>(
         root, "RestartButton", kit::Icon::Restart, kit::palette::kSecondary,
-        {kit::kTopLeft,
-         {kit::kMargin, kRowTwo - kit::kIconButton - kit::kGap},
-         Vec2(kit::kIconButton),
-         {0, 1}});
+        {kit::kTopLeft, {kit::kMargin, kRowTwo - kSideButton - kSideGap}, Vec2(kSideButton), {0, 1}});
     view.restartButton = restart.button;
     view.restartButtonRectTransform = restart.rect;
 }
@@ -122,8 +124,8 @@ void BuildGameplayView(engine::Transform& canvas) {
     view->timeHolderRectTransform = engine::ui::GetRect(time->gameObject());
 
     // The booster buttons along the foot of the screen; the frozen timer settles over the timer.
-    engine::GameObject* boosterRow =
-        kit::Node(root, "BoosterRow", {kit::kBottom, {0, 36}, {880, 210}, {0.5f, 0}});
+    engine::GameObject* boosterRow = kit::Node(
+        root, "BoosterRow", {kit::kBottom, {0, kBoosterRowFoot}, {880, kBoosterRowHeight}, {0.5f, 0}});
     BuildBoosterButtons(boosterRow->transform(), root, &time->transform());
 
     engine::ui::Label* movesText = nullptr;

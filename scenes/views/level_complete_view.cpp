@@ -1,11 +1,13 @@
 // The win screen: a pop-up frame titled "Level Complete!" over the dimmed level, the happy emoji
 // with its rays, a "You earned" panel with the coins counting up, and the continue button. The
-// coin shower starts at the earned panel and flies to the HUD's coin display.
+// coin shower starts at the earned panel and flies to the HUD's coin display. Between the emoji
+// and the earned panel, the bar toward the next feature.
 #include "ui/views/level_complete_view.h"
 
 #include "scenes/views/emoji_panel.h"
 #include "scenes/views/view_object.h"
 #include "scenes/views/views.h"
+#include "ui/helpers/feature_unlock_panel.h"
 #include "ui/kit/widgets.h"
 #include "ui/views/gameplay_view.h"
 
@@ -55,6 +57,36 @@ void BuildEarnedPanel(engine::Transform& content, ui::LevelCompleteView& view) {
     view.coinParticleImage = particles;
 }
 
+// A dark plate: the bar with "2 / 5" over it, and the coming feature's picture at its right.
+void BuildFeatureProgress(engine::Transform& content, ui::LevelCompleteView& view) {
+    constexpr Vec2 kSize{620, 110};
+    kit::Panel plate = kit::BuildPanel(content, "FeatureUnlockPanel",
+                                       {kit::kTop, {0, -425}, kSize, {0.5f, 1}}, kit::palette::kHudPlate);
+    engine::Transform& root = plate.rect->transform();
+    auto* panel = plate.rect->gameObject().AddComponent<ui::FeatureUnlockPanel>();
+
+    const Vec2 track{kSize.x - 170, 56};
+    engine::GameObject* trackNode = kit::Node(root, "Track", {kit::kLeft, {30, 0}, track, {0, 0.5f}});
+    kit::AddImage(*trackNode, "pill", kit::palette::kInk, true)->SetRaycastTarget(false);
+    engine::GameObject* fillNode =
+        kit::Node(trackNode->transform(), "Fill", {kit::kLeft, {8, 0}, track - Vec2(16, 16), {0, 0.5f}});
+    engine::ui::Image* fill = kit::AddImage(*fillNode, "white", kit::palette::kSuccess, false);
+    fill->SetType(engine::ui::Image::Type::Filled);
+    fill->SetFillMethod(engine::ui::Image::FillMethod::Horizontal);
+    fill->SetRaycastTarget(false);
+    panel->fillImage = fill;
+    panel->barText =
+        kit::BuildText(trackNode->transform(), "FeatureBarText", "0 / 0", kit::TextStyle::Caption,
+                       kit::palette::kOnDark, {kit::kCenter, {0, 0}, {track.x - 40, 50}});
+
+    engine::GameObject* picture =
+        kit::Node(root, "FeatureToBeUnlockedImage", {kit::kRight, {-30, 0}, Vec2(90), {1, 0.5f}});
+    engine::ui::Image* image = kit::AddImage(*picture, "circle", engine::Color::White(), false);
+    image->SetRaycastTarget(false);
+    panel->featureToBeUnlockedImage = image;
+    view.featureUnlockPanel = panel;
+}
+
 }  // namespace
 
 void BuildLevelCompleteView(engine::Transform& canvas) {
@@ -65,10 +97,11 @@ void BuildLevelCompleteView(engine::Transform& canvas) {
     view->headerHolder = frame.header;
     engine::Transform& content = frame.content->transform();
 
-    EmojiPanel emoji = BuildEmojiPanel(content, {kit::kTop, {0, -40}, {560, 500}, {0.5f, 1}}, true);
+    EmojiPanel emoji = BuildEmojiPanel(content, {kit::kTop, {0, -20}, {560, 390}, {0.5f, 1}}, true);
     view->emojiAnimation = emoji.animation;
     view->emojiAnimationRectTransform = emoji.rect;
 
+    BuildFeatureProgress(content, *view);
     BuildEarnedPanel(content, *view);
 
     auto button = kit::BuildButton<ui::CustomButton>(

@@ -2,6 +2,7 @@
 // rewarded-advert button for one heart. The "+1" waits hidden on the heart.
 #include "ui/views/out_of_lives_view.h"
 
+#include "economy/loading_reward.h"
 #include "scenes/views/pop_up_parts.h"
 #include "scenes/views/view_object.h"
 #include "scenes/views/views.h"
@@ -34,6 +35,9 @@ void BuildOutOfLivesView(engine::Transform& canvas) {
         content, "RewardedButton", kit::ButtonStyle::Secondary, "Free heart", kit::Icon::Play,
         {kit::kBottom, {0, 2 * kit::kGap + kit::kButtonHeight}, wide});
     view->rewardedButton = rewarded.button;
+    // Its icon shows whether an advert is ready.
+    auto* advert = rewarded.icon->gameObject().AddComponent<economy::LoadingReward>();
+    advert->image = rewarded.icon;
     auto buy =
         kit::BuildButton<ui::UIButton>(content, "BuyButton", kit::ButtonStyle::Primary, "Refill hearts",
                                        kit::Icon::Heart, {kit::kBottom, {0, kit::kGap}, wide});

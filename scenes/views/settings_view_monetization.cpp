@@ -1,14 +1,9 @@
 // The in-level settings pop-up: a sound switch (and a hidden haptics switch), the privacy and
-// contact links, and home and restart at the bottom. The links' addresses are game settings
-// read from content/links.json.
+// contact links, and home and restart at the bottom.
 #include "ui/views/settings_view_monetization.h"
 
-#include <fstream>
-#include <nlohmann/json.hpp>
-
-#include "engine/core/content_folder.h"
-#include "engine/core/log.h"
 #include "scenes/views/pop_up_parts.h"
+#include "scenes/views/settings_parts.h"
 #include "scenes/views/view_object.h"
 #include "scenes/views/views.h"
 #include "ui/kit/widgets.h"
@@ -22,43 +17,7 @@ using engine::Vec2;
 namespace {
 
 constexpr Vec2 kPanelSize{900, 900};
-constexpr float kRowWidth = 760;
-
-// The contact address and privacy page; a missing or damaged file leaves them empty (logged).
-void ReadLinks(ui::SettingsView_Monetization& view) {
-    const auto path = engine::ContentFolder() / "links.json";
-    std::ifstream in(path);
-    nlohmann::json links = nlohmann::json::parse(in, nullptr, false);
-    if (!links.is_object()) {
-        engine::Log::Warning("No links in " + path.string() + ": contact and privacy open nothing");
-        return;
-    }
-    view.emailAddress = links.value("contact_email", "");
-    view.privacyPolicyUrl = links.value("privacy_policy_url", "");
-}
-
-// A row with a name on the left and an on/off switch on the right.
-ui::CustomToggleButton* BuildToggleRow(engine::Transform& parent, const char* name, const char* text,
-                                       kit::Icon on, kit::Icon off, float y) {
-    engine::GameObject* row =
-        kit::Node(parent, name, {kit::kTop, {0, y}, {kRowWidth, kit::kIconButton}, {0.5f, 1}});
-    kit::BuildText(row->transform(), "Label", text, kit::TextStyle::Heading, kit::palette::kInk,
-                   {kit::kLeft, {0, 0}, {kRowWidth - kit::kIconButton - 200, 100}, {0, 0.5f}});
-    auto button =
-        kit::BuildIconButton<ui::UIButton>(row->transform(), "Switch", on, kit::palette::kSuccess,
-                                           {kit::kRight, {0, 0}, Vec2(kit::kIconButton), {1, 0.5f}});
-    auto* toggle = row->AddComponent<ui::CustomToggleButton>();
-    toggle->button = button.button;
-    toggle->icon = button.icon;
-    toggle->background = button.face;
-    toggle->isIconSpriteChange = true;
-    toggle->iconSpriteOn = on;
-    toggle->iconSpriteOff = off;
-    toggle->isBackgroundColorChange = true;
-    toggle->backgroundColorOn = kit::palette::kSuccess;
-    toggle->backgroundColorOff = kit::palette::kInkSoft;
-    return toggle;
-}
+constexpr float kRowWidth = kSettingsRowWidth;
 
 }  // namespace
 
@@ -71,16 +30,11 @@ void BuildSettingsInGameView(engine::Transform& canvas) {
     engine::Transform& content = frame.content->transform();
 
     float y = -kit::kGap;
-    auto* sound = BuildToggleRow(content, "SoundToggle", "Sound", kit::Icon::SoundOn, kit::Icon::SoundOff, y);
-    view->soundToggle = sound;
-    sound->button->gameObject().SetName("SoundSwitch");
-    view->soundStateText = kit::BuildText(
-        sound->transform(), "SoundState", "On", kit::TextStyle::Heading, kit::palette::kInkSoft,
-        {kit::kRight, {-(kit::kIconButton + kit::kGap), 0}, {140, 100}, {1, 0.5f}});
+    SettingsSwitches switches = BuildSettingsSwitches(content, y);
+    view->soundToggle = switches.sound;
+    view->soundStateText = switches.soundState;
+    view->hapticToggle = switches.haptic;
     y -= kit::kIconButton + kit::kGap;
-    // Built like the sound switch, but the pop-up keeps it hidden.
-    view->hapticToggle =
-        BuildToggleRow(content, "HapticToggle", "Vibration", kit::Icon::Vibration, kit::Icon::Vibration, y);
 
     const Vec2 wide{kRowWidth, kit::kButtonHeight};
     auto privacy =
@@ -102,7 +56,9 @@ void BuildSettingsInGameView(engine::Transform& canvas) {
         content, "SettingsRestartButton", kit::ButtonStyle::Primary, "Restart", kit::Icon::Restart,
         {kit::kBottom, {0.5f * (half.x + kit::kGap), kit::kGap}, half});
     view->restartButton = restart.button;
-    ReadLinks(*view);
+    const Links links = ReadLinks();
+    view->emailAddress = links.contactEmail;
+    view->privacyPolicyUrl = links.privacyPolicyUrl;
 }
 
 }  // namespace scenes::views

@@ -28,16 +28,9 @@ void BuildTimeUpView(engine::Transform& canvas) {
         kit::BuildText(content, "ExtraTimeText", "Keep playing with extra time", kit::TextStyle::Heading,
                        kit::palette::kInk, {kit::kTop, {0, -410}, {720, 100}, {0.5f, 1}});
 
-    auto revive = kit::BuildButton<ui::UIButton>(content, "ReviveButton", kit::ButtonStyle::Primary,
-                                                 "Keep playing", std::nullopt,
-                                                 {kit::kBottom, {0, kit::kGap}, {640, kit::kButtonHeight}});
+    ReviveButton revive = BuildReviveButton(content);
     view->reviveButton = revive.button;
-    // The price on the button's right end, with a coin.
-    engine::Transform& face = revive.rect->transform();
-    kit::BuildIcon(face, "CostIcon", kit::Icon::Coin, 70, kit::palette::kCoin,
-                   {kit::kRight, {-130, 0}, Vec2(70), {1, 0.5f}});
-    view->costText = kit::BuildText(face, "CostText", "0", kit::TextStyle::Button, kit::palette::kInk,
-                                    {kit::kRight, {-30, 0}, {100, 80}, {1, 0.5f}});
+    view->costText = revive.costText;
 }
 
 }  // namespace scenes::views

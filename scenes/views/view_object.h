@@ -19,6 +19,7 @@ namespace sorting {
 inline constexpr int kHud = 20;
 inline constexpr int kScreen = 40;    // full-screen views (menu, result screens)
 inline constexpr int kPopUp = 60;     // pop-ups over the HUD and screens
+inline constexpr int kShop = 70;      // the shop and the no-ads offer, over the pop-ups that open them
 inline constexpr int kOverlay = 80;   // waiting overlays, purchase results
 inline constexpr int kLoading = 100;  // the loading screen covers everything
 }  // namespace sorting

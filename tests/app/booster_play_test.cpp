@@ -192,13 +192,17 @@ TEST(BoosterPlay, ABoosterBoughtForCoinsFiresOnceAndCostsThePriceOnce) {
     EXPECT_EQ(bought.Stored("coinCurrency"), 150);
     EXPECT_EQ(bought.Stored("VacuumBoosterCount"), 0) << "nothing stocked";
 
-    // Too few coins: the shop is asked for (not built yet) and nothing moves.
-    Played poor = Play("poor", open + "press BoosterBuyButton\nwait 0.5\n",
+    // Too few coins: the shop opens over the pop-up and nothing moves, also once it is closed.
+    Played poor = Play("poor",
+                       open +
+                           "press BoosterBuyButton\nwait-for view_opened ShopInGame\nwait 0.5\n"
+                           "press ShopCloseButton\nwait-for view_closed ShopInGame\nwait 0.5\n",
                        {{"coinCurrency", 40}, {"VacuumBoosterCount", 0}});
     ASSERT_EQ(poor.status, 0) << poor.text;
     EXPECT_TRUE(poor.BoosterUses().empty());
-    EXPECT_TRUE(poor.Logged("View not found: ShopInGame")) << poor.text;
+    EXPECT_FALSE(poor.Logged("View not found")) << poor.text;
     EXPECT_EQ(poor.Stored("coinCurrency"), 40);
+    EXPECT_EQ(poor.Stored("VacuumBoosterCount"), 0);
 }
 
 }  // namespace

@@ -1,9 +1,10 @@
 // The pop-ups of a level played through the runner, pressed by name as a finger would: the
-// in-level settings, its sound switch kept across runs, and the leave-level question that
-// costs a heart.
+// in-level settings, its sound switch kept across runs, the leave-level question that costs a
+// heart, the feature a completed level unlocks, and the out-of-space revive of the debug tools.
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <map>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -36,8 +37,9 @@ struct PopUpRun {
     bool Has(const std::string& text) const { return out.find(text) != std::string::npos; }
 };
 
-// The boosters already introduced, so no introduction comes over the level.
-void SaveBoostersIntroduced(const std::filesystem::path& data) {
+// The boosters already introduced, so no introduction comes over the level; `values` beside.
+void SaveBoostersIntroduced(const std::filesystem::path& data,
+                            const std::map<std::string, int>& values = {}) {
     if (std::filesystem::exists(data / "prefs.dat")) return;
     std::filesystem::create_directories(data);
     engine::World world;
@@ -47,17 +49,16 @@ void SaveBoostersIntroduced(const std::filesystem::path& data) {
         store.SetInt(std::string(b) + "IntroducePopUpShown", 1);
         store.SetInt(std::string("IsFirst") + b + "BoosterUse", 1);
     }
+    for (const auto& [key, value] : values) store.SetInt(key, value);
     EXPECT_TRUE(store.Save());
 }
 
-// One run of `script` on the level, its saves in `data`.
-PopUpRun Play(const testing_support::ScratchDir& dir, const std::string& script,
-              const std::string& data = "data") {
-    SaveBoostersIntroduced(dir / data);
-    std::vector<std::string> args = {"--level-file", dir.Write("level.json", kLevel),
-                                     "--script",     dir.Write("script.txt", script),
-                                     "--data-dir",   dir.Path(data),
-                                     "--trace"};
+// One run of `script` with the runner's `start` arguments, its saves in `data`.
+PopUpRun RunWith(const testing_support::ScratchDir& dir, const std::string& script,
+                 std::vector<std::string> args, const std::string& data = "data") {
+    for (const std::string& a : {std::string("--script"), dir.Write("script.txt", script),
+                                 std::string("--data-dir"), dir.Path(data), std::string("--trace")})
+        args.push_back(a);
     std::string error;
     auto options = app::ParseRunnerArgs(args, error);
     PopUpRun run;
@@ -69,6 +70,13 @@ PopUpRun Play(const testing_support::ScratchDir& dir, const std::string& script,
     run.status = app::RunHeadless(*options, out, err);
     run.out = out.str() + err.str();
     return run;
+}
+
+// One run of `script` on the level, its saves in `data`.
+PopUpRun Play(const testing_support::ScratchDir& dir, const std::string& script,
+              const std::string& data = "data") {
+    SaveBoostersIntroduced(dir / data);
+    return RunWith(dir, script, {"--level-file", dir.Write("level.json", kLevel)}, data);
 }
 
 TEST(LevelPopUps, SettingsHoldThePlayWhileOpenAndGiveItBack) {
@@ -165,6 +173,67 @@ TEST(LevelPopUps, TheLastHeartSpentOffersHeartsInsteadOfTheLevel) {
     PopUpRun run = Play(dir, script);
     EXPECT_EQ(run.status, 0) << run.out;
     EXPECT_TRUE(run.Has("rw_ad_tapped")) << run.out;
+}
+
+// The list's third level completes the count toward the lock (the fourth level's feature): the
+// bar fills, the feature's pop-up comes before the level that follows (a level played by itself
+// is followed by itself), and closing it leaves play free.
+TEST(LevelPopUps, ACompletionThatUnlocksAFeatureShowsItBeforeTheNextLevel) {
+    const testing_support::ScratchDir dir("level_pop_ups");
+    SaveBoostersIntroduced(dir / "data", {{"current_level_number", 3}, {"fake_level_number", 3}});
+    const std::string win =
+        "press DebugCompleteLevelButton\n"
+        "wait-for view_opened LevelComplete 10\nwait 1.5\n";
+    PopUpRun run = RunWith(dir,
+                           "wait-for view_opened Gameplay 30\nwait 1\n" + win +
+                               "expect text:FeatureBarText 3 / 3\n"
+                               "press ContinueButton\n"
+                               "wait-for view_opened FeatureUnlock 10\nwait 1\n"
+                               "expect text:FeatureNameText Lock\n"
+                               "expect inputBlock 1\n"
+                               "expect scene 4\n"
+                               "press FeatureCloseButton\n"
+                               "wait-for scene_loaded 10\nwait 1\n"
+                               "expect state Gameplay\n"
+                               "expect inputBlock 0\n" +
+                               // Introduced once: the next win goes straight on.
+                               win +
+                               "press ContinueButton\nwait-for scene_loaded 10\nwait 1\n"
+                               "expect state Gameplay\nexpect inputBlock 0\n",
+                           {"--scene", "4", "--debug"});
+    EXPECT_EQ(run.status, 0) << run.out;
+    int shown = 0;
+    std::istringstream lines(run.out);
+    for (std::string line; std::getline(lines, line);)
+        shown +=
+            line.find("view_opened") != std::string::npos && line.find("FeatureUnlock") != std::string::npos;
+    EXPECT_EQ(shown, 1) << "the feature is shown once";
+}
+
+// Nothing in play runs out of space into the pop-up; the debug options open it. A revive gives
+// the level back; a decline fails it for want of space.
+TEST(LevelPopUps, TheDebugToolsOpenTheOutOfSpaceRevive) {
+    const std::string open =
+        "wait-for view_opened Gameplay 30\nwait 1\n"
+        "press DebugOptionsButton\nwait 0.3\n"
+        "press OutOfSpaceButton\n"
+        "wait-for view_opened OutOfSpace\nwait 1\n"
+        "expect inputBlock 1\n";
+    struct Case {
+        const char* press;
+        std::string after;
+    };
+    for (const Case& c : {Case{"ReviveButton", "wait 0.5\nexpect state Gameplay\nexpect inputBlock 0\n"},
+                          Case{"CloseButton",
+                               "wait-for view_opened LevelFail 5\nexpect failType NoSpaceLeft\n"
+                               "expect state LevelFailed\n"}}) {
+        SCOPED_TRACE(c.press);
+        const testing_support::ScratchDir dir("level_pop_ups");
+        SaveBoostersIntroduced(dir / "data");
+        PopUpRun run = RunWith(dir, open + "press " + c.press + "\n" + c.after,
+                               {"--level-file", dir.Write("level.json", kLevel), "--debug"});
+        EXPECT_EQ(run.status, 0) << run.out;
+    }
 }
 
 }  // namespace

@@ -76,10 +76,7 @@ TEST_P(RandomPlay, BoardInvariantsHoldEveryFrame) {
 
         engine::World world;
         world.SetBuildTable(scenes::BuildTable());
-        // The cell bookkeeping is left out: random drags still find a bus that can be pushed half a
-        // cell into its neighbour and dropped onto the neighbour's cells (level 4, run 4), a fault
-        // of the drag controller that is open.
-        tandrel::testing::BoardInvariants invariants(world, /*checkCells=*/false);
+        tandrel::testing::BoardInvariants invariants(world);
         world.LoadSceneImmediate(level + 1);
         std::optional<app::ScriptPlayer> player;
         for (int frame = 0; frame < kFramesPerRun && invariants.Faults().empty(); ++frame) {

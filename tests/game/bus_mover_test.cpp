@@ -163,6 +163,26 @@ TEST(BusMover, ASingleAxisDragStopsWhereTheCastBoxTouchesTheNeighbour) {
     EXPECT_EQ(r.b.CellsOf(r.b.buses[1]), (std::vector<Int2>{{3, 0}}));
 }
 
+TEST(BusMover, ABusPickedAgainDuringItsSnapKeepsTheDragHeightAndStillStopsAtItsNeighbour) {
+    DragRig r(BoardBuilder(5, 1)
+                  .AddBus({.cells = {{0, 0}}, .direction = Direction::Right})
+                  .AddBus({.cells = {{3, 0}}, .direction = Direction::Right, .color = ColorEnum::Blue}));
+    // Lifted, released, and picked again at once, before the snap has lowered it: twice.
+    for (int i = 0; i < 2; ++i) {
+        r.Press(At(0.0f, 0.0f));
+        r.Hold(30);
+        r.Release();
+    }
+    r.Press(At(0.0f, 0.0f));
+    r.MoveTo(At(4.0f, 0.0f), 60);
+    EXPECT_NEAR(r.Position(0).y, Bus::kHoldRaise + BusMover::kLift, 1e-3f);
+    EXPECT_NEAR(r.Position(0).x, 2.55f - 0.485f, 1e-3f);
+    r.Release();
+    r.w.RunFor(0.15);
+    EXPECT_EQ(r.b.buses[0]->occupiedGrids, (std::vector<Int2>{{2, 0}}));
+    EXPECT_EQ(r.b.CellsOf(r.b.buses[1]), (std::vector<Int2>{{3, 0}}));
+}
+
 TEST(BusMover, ADiagonalMoveAdvancesEachAxisOnlyByItsShareOfTheFreeDiagonal) {
     // Free along x and along z, blocked on the diagonal by an obstacle at (2, 2).
     DragRig r(BoardBuilder(4, 4).Obstacle({2, 2}).AddBus({.cells = {{1, 1}}, .direction = Direction::Up}));

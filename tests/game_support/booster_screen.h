@@ -1,6 +1,6 @@
 // A game for booster tests: the long-lived managers, a game canvas holding the booster buttons,
-// the frozen timer, the introduction and purchase pop-ups and the registry, and a level scene loaded at a
-// given position of the level list, with the buttons registered as after any level load.
+// the frozen timer, the introduction and purchase pop-ups, the in-game shop and the registry, and a level
+// scene loaded at a given position of the level list, with the buttons registered as after any level load.
 #pragma once
 
 #include <map>
@@ -50,6 +50,7 @@ struct BoosterScreen {
                                                          &levelTimer->transform());
             unlockView = scenes::views::BuildBoosterUnlockView(root->transform());
             scenes::views::BuildBoosterBuyView(root->transform());
+            scenes::views::BuildInGameShopView(root->transform());
             buyView = root->GetComponentInChildren<ui::BoosterBuyView>(true);
             root->AddComponent<managers::UIManager>();
         }

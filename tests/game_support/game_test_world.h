@@ -92,6 +92,12 @@ public:
             if (l["event"] == event) out.push_back(l);
         return out;
     }
+    // The event kinds of every line, oldest first.
+    std::vector<std::string> Kinds() const {
+        std::vector<std::string> out;
+        for (const auto& l : lines_) out.push_back(l["event"].get<std::string>());
+        return out;
+    }
     // The world times at which lines of one event kind were written.
     std::vector<double> TimesOf(const std::string& event) const {
         std::vector<double> out;

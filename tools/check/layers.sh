@@ -10,8 +10,9 @@ ranked="engine data economy game managers ui ui/elements ui/store ui/views scene
 # Higher includes that the game's design needs, as "from>to": gates and buses call the level's
 # managers, which hold buses and gates; the UI manager opens and holds the views; the booster
 # buttons (managers) are UI buttons; the flying reward icons (ui/elements) find their holders in
-# the views; the debug options (economy) jump, win and fail through the level's managers.
-allowed="game>managers managers>ui/views managers>ui/elements ui/elements>ui/views economy>managers"
+# the views; the offer tiles (ui/store) name the view they sit in; the debug options (economy)
+# jump, win and fail through the level's managers.
+allowed="game>managers managers>ui/views managers>ui/elements ui/elements>ui/views ui/store>ui/views economy>managers"
 
 git ls-files -z '*.cpp' '*.h' |
   xargs -0 grep -HE '^[[:space:]]*#[[:space:]]*include[[:space:]]*"' |

@@ -79,10 +79,13 @@ async function drag(page, cdp, from, to, seconds) {
   await touch('touchEnd', p);
 }
 
-// Counts the page's vibration requests, and lets a test make IndexedDB refuse transactions.
+// Counts the page's vibration requests, keeps the addresses it asks to open in a new tab, and
+// lets a test make IndexedDB refuse transactions.
 function recordVibrationAndFailStorageOnDemand() {
   window.__vibrations = 0;
   navigator.vibrate = () => { window.__vibrations++; return true; };
+  window.__opened = [];
+  window.open = (address, target) => { window.__opened.push([address, target]); return null; };
   const transaction = IDBDatabase.prototype.transaction;
   IDBDatabase.prototype.transaction = function (...args) {
     if (window.__failStorage) throw new DOMException('refused by the test', 'QuotaExceededError');
@@ -175,6 +178,31 @@ try {
     const again = await trace.wait((e) => e.event === 'scene_loaded' && e.index >= 2, 60, before);
     check(again !== null && again.index === 3, 'a reload continues at level 2',
           again ? `scene ${again.index} (${again.name})` : 'no level loaded');
+
+    // The settings' links open new tabs with the addresses of the game's links setting. The
+    // buttons sit where the 540x960 reference pictures show them.
+    if (again) {
+      const links = JSON.parse(readFileSync(new URL('../../content/links.json', import.meta.url)));
+      const tap = async ([x, y]) => {
+        await cdp.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: [{ x, y, id: 1 }] });
+        await page.waitForTimeout(100);
+        await cdp.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
+      };
+      await trace.wait((e) => e.event === 'view_opened' && e.view === 'Gameplay', 10, before);
+      await page.waitForTimeout(1500);
+      const settingsFrom = trace.events.length;
+      await tap([57, 135]);
+      const settings = await trace.wait((e) => e.event === 'view_opened' && e.view === 'SettingsInGame', 5,
+                                        settingsFrom);
+      await page.waitForTimeout(1000);
+      await tap([270, 460]);
+      await tap([270, 550]);
+      await page.waitForTimeout(300);
+      const opened = await page.evaluate(() => window.__opened);
+      const expected = [[links.privacy_policy_url, '_blank'], ['mailto:' + links.contact_email, '_blank']];
+      check(settings !== null && JSON.stringify(opened) === JSON.stringify(expected),
+            "the settings' privacy and contact links open new tabs", JSON.stringify(opened));
+    }
   }
 
   // What a first load downloads, compressed as a server would send it.

@@ -1,6 +1,7 @@
 // The debug options panel on screen: a button that opens it and a pop-up that lists the
 // options the game added to the panel's model (engine/ui/debug_options_panel.h): whole numbers
-// with minus and plus buttons (and typed digits on a keyboard), texts, and a button per action.
+// with minus and plus buttons and a field that opens a number pad (digits typed on a keyboard
+// go there too), texts, and a button per action.
 // It exists only while the remote configuration's debug switch is on; otherwise it hides and
 // takes no per-frame time.
 #pragma once
@@ -46,13 +47,23 @@ private:
     void Step(NumberEntry& entry, int delta);
     void ShowNumber(NumberEntry& entry);
     void RefreshTexts();
+    // Digits typed (on the pad or a keyboard) replace the number as they come.
+    void Type(NumberEntry& entry, int digit);
+    void Erase(NumberEntry& entry);
+    void OpenPad(std::size_t index);
+    void ClosePad();
+    NumberEntry* Typing();
 
     bool open_ = false;
     std::vector<engine::Ref<engine::GameObject>> rows_;
+    engine::Ref<engine::GameObject> pad_;
+    engine::Ref<engine::ui::Label> padDisplay_;
+    std::size_t padEntry_ = 0;
     std::vector<NumberEntry> numbers_;
     std::vector<std::pair<engine::ui::DebugOption, engine::Ref<engine::ui::Label>>> texts_;
     std::vector<engine::Connection> connections_;
     std::vector<engine::Connection> rowConnections_;
+    std::vector<engine::Connection> padConnections_;
 };
 
 }  // namespace tandrel::ui

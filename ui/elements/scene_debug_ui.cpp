@@ -24,6 +24,7 @@ void SceneDebugUI::Refresh() {
         sceneText->gameObject().SetActive(show);
         sceneText->SetText(engine::World::Current().ActiveScene().name);
     }
+    if (sceneTextPlate) sceneTextPlate->SetActive(show);
     if (completeLevelButton) completeLevelButton->gameObject().SetActive(show);
 }
 

@@ -13,6 +13,7 @@ class SceneDebugUI : public engine::Behaviour {
 public:
     // Authored.
     engine::Ref<engine::ui::Label> sceneText;
+    engine::Ref<engine::GameObject> sceneTextPlate;  // what the name sits on, shown with it (optional)
     engine::Ref<engine::ui::Button> completeLevelButton;
 
     void Start() override;

@@ -43,8 +43,8 @@ std::string BoosterBuyView::HeaderName(BoosterObjectEnum booster) {
 
 std::string BoosterBuyView::DescriptionOf(const data::BoosterUnlockData& record) {
     std::string text = record.Description();
-    // Appended piece by piece: GCC 12's release build warns falsely on a joined temporary here.
     if (record.BoosterEnum() == BoosterObjectEnum::Time) {
+        // Appended piece by piece: GCC's -O3 reports a false overlap for "literal" + std::string&&.
         text += '\n';
         text += std::to_string(static_cast<int>(TimeBoosterFrozenTimer::kSecondsPerUse));
         text += " seconds";

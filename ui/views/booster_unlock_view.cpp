@@ -7,6 +7,7 @@
 #include "managers/booster_button.h"
 #include "managers/booster_manager.h"
 #include "managers/input_manager.h"
+#include "ui/views/booster_buy_view.h"
 
 namespace tandrel::ui {
 
@@ -92,9 +93,9 @@ void BoosterUnlockView::Refresh() {
     const BoosterManager* manager = BoosterManager::Instance();
     const data::BoosterUnlockData* record = manager ? manager->unlockedBoosterUnlockData : nullptr;
     if (!record) return;
-    std::string description = record->Description();
-    if (record->BoosterEnum() == BoosterObjectEnum::Time) description += "\n60 seconds";
-    if (engine::ui::Label* label = boosterDescriptionText.Get()) label->SetText(description);
+    // The same words as the purchase pop-up's, with the time the booster really freezes.
+    if (engine::ui::Label* label = boosterDescriptionText.Get())
+        label->SetText(BoosterBuyView::DescriptionOf(*record));
     if (image) image->SetSprite(record->BoosterSprite());
 }
 

@@ -41,6 +41,7 @@ void FeatureUnlockView::Close() {
         if (FeatureUnlockData* feature = NextFeature()) feature->isUnlocked = true;
     MoveInputBlock(-1);
     if (shineImageRotateTween.IsActive()) shineImageRotateTween.Kill(false);
+    if (wasOpen) onClosed.Invoke();
 }
 
 void FeatureUnlockView::Refresh() {

@@ -41,6 +41,8 @@ public:
     engine::Vec3 defaultShineImageScale{1};
 
     engine::tween::Tween shineImageRotateTween;
+    // Raised when the open pop-up closes, after the feature it showed is marked unlocked.
+    engine::Event<> onClosed;
 
     // Both move the input-block counter on every call; only closing the open pop-up unlocks
     // the feature it showed.

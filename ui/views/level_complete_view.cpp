@@ -1,17 +1,23 @@
 #include "ui/views/level_complete_view.h"
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "economy/currency_manager.h"
 #include "engine/core/trace.h"
 #include "engine/prefs/preferences.h"
 #include "engine/tween/shortcuts.h"
 #include "engine/ui/ui_tweens.h"
+#include "managers/feature_manager.h"
 #include "managers/game_manager.h"
 #include "managers/haptic_manager.h"
 #include "managers/input_manager.h"
 #include "managers/level_manager.h"
+#include "managers/remote_config_service.h"
 #include "managers/sound_manager.h"
+#include "managers/ui_manager.h"
+#include "ui/views/feature_unlock_view.h"
 
 namespace tandrel::ui {
 
@@ -71,6 +77,15 @@ void LevelCompleteView::Start() {
     defaultEmojiPanelScale = ScaleX(emojiAnimationRectTransform);
     defaultYouEarnedPanelScale = ScaleX(youEarnedPanel);
     defaultContinueButtonScale = ScaleX(continueButtonRectTransform);
+    if (FeatureUnlockPanel* panel = featureUnlockPanel.Get())
+        defaultFeatureUnlockPanelScale = panel->transform().localScale().x;
+    // The level about to be played, or already loaded when the screen comes with its scene.
+    OnSceneLoaded();
+}
+
+void LevelCompleteView::OnSceneLoaded() {
+    if (managers::LevelManager* levels = managers::LevelManager::Instance())
+        playedLevelIndex_ = levels->CurrentLevelIndex();
 }
 
 void LevelCompleteView::OnDestroy() {
@@ -78,6 +93,7 @@ void LevelCompleteView::OnDestroy() {
     continueConnection_.Reset();
     firstParticleConnection_.Reset();
     lastParticleConnection_.Reset();
+    featureClosedConnection_.Reset();
 }
 
 void LevelCompleteView::Open() {
@@ -124,9 +140,31 @@ void LevelCompleteView::Refresh() {
         bg->SetColor(c);
     }
     SetScale(headerHolder, {0, defaultHeaderHolderScale, defaultHeaderHolderScale});
-    for (const auto* rt :
-         {&featureUnlockPanel, &emojiAnimationRectTransform, &youEarnedPanel, &continueButtonRectTransform})
+    for (const auto* rt : {&emojiAnimationRectTransform, &youEarnedPanel, &continueButtonRectTransform})
         SetScale(*rt, engine::Vec3(0));
+    showsFeatureProgress_ = FeedFeaturePanel();
+    if (FeatureUnlockPanel* panel = featureUnlockPanel.Get())
+        panel->transform().SetLocalScale(engine::Vec3(0));
+}
+
+bool LevelCompleteView::FeedFeaturePanel() {
+    unlocksFeature_ = false;
+    FeatureManager* features = FeatureManager::Instance();
+    FeatureUnlockPanel* panel = featureUnlockPanel.Get();
+    const FeatureUnlockData* next = features ? features->GetNextFeatureUnlockData() : nullptr;
+    if (!panel || !next) return false;
+    // Counted in list positions: from the level that brought the last feature (the first
+    // level before any) to the one that brings the next.
+    const std::vector<int32_t>& levels = managers::RemoteConfigService::Levels();
+    const auto at = std::find(levels.begin(), levels.end(), next->unlockLevelIndex);
+    const int32_t last = features->GetLastUnlockedFeatureLevelIndex();
+    const int32_t upcoming = at == levels.end() ? -1 : static_cast<int32_t>(at - levels.begin());
+    if (last < 0 || upcoming <= last || playedLevelIndex_ < last || playedLevelIndex_ >= upcoming)
+        return false;
+    panel->SetData(playedLevelIndex_ - last, upcoming - last, next->featureBarSprite);
+    // This completion is the last step: the feature comes before the next level.
+    unlocksFeature_ = playedLevelIndex_ + 1 == upcoming;
+    return true;
 }
 
 void LevelCompleteView::PlayShowAnimation() {
@@ -150,6 +188,12 @@ void LevelCompleteView::PlayShowAnimation() {
         showAnimationSequence.Insert(
             emojiStart, tw::ScaleTo(emoji->transform(), defaultEmojiPanelScale, emojiPanelScaleUpDuration)
                             .SetEase(emojiPanelScaleUpEase));
+    if (FeatureUnlockPanel* panel = featureUnlockPanel.Get(); panel && showsFeatureProgress_)
+        showAnimationSequence.Insert(
+            emojiStart,
+            tw::ScaleTo(panel->transform(), defaultFeatureUnlockPanelScale, emojiPanelScaleUpDuration)
+                .SetEase(emojiPanelScaleUpEase)
+                .OnComplete([panel] { panel->PlayAnimation(); }));
     if (engine::ui::RectTransform* earned = youEarnedPanel.Get())
         showAnimationSequence.Insert(
             emojiStart + youEarnedPanelDelay,
@@ -265,6 +309,29 @@ engine::tasks::Task LevelCompleteView::PlayHapticContinuous() {
 
 engine::tasks::Task LevelCompleteView::LoadNextLevelAfterDelay() {
     co_await engine::tasks::WaitMilliseconds(1000);
+    GoOnToNextLevel();
+}
+
+void LevelCompleteView::GoOnToNextLevel() {
+    managers::UIManager* registry = managers::UIManager::Instance();
+    auto* feature = registry && unlocksFeature_
+                        ? registry->GetView<FeatureUnlockView>(enums::ViewType::FeatureUnlock)
+                        : nullptr;
+    if (!feature) {
+        LoadNextLevelAndClose();
+        return;
+    }
+    // The feature's pop-up over the finished level; closing it goes on.
+    unlocksFeature_ = false;
+    Close();
+    featureClosedConnection_ = feature->onClosed.Connect([this] {
+        featureClosedConnection_.Reset();
+        if (managers::LevelManager* levels = managers::LevelManager::Instance()) levels->LoadCurrentLevel();
+    });
+    registry->LoadView(enums::ViewType::FeatureUnlock);
+}
+
+void LevelCompleteView::LoadNextLevelAndClose() {
     if (managers::LevelManager* levels = managers::LevelManager::Instance()) levels->LoadCurrentLevel();
     Close();
 }

@@ -1,7 +1,9 @@
 // The win screen: it opens when the game announces a completed level, counts up the level's
 // coin reward, and its continue button sends a shower of coins to the HUD's coin display. The
 // coins enter the wallet when the first coin arrives (or at quit, if that never happened), and
-// the next level loads a second after the last one.
+// the next level loads a second after the last one. Its feature panel counts the levels toward
+// the next feature; when this level completes the count, the feature's pop-up comes first and
+// the next level loads once it is closed.
 #pragma once
 
 #include <cstdint>
@@ -16,6 +18,7 @@
 #include "engine/ui/ui_particles.h"
 #include "ui/elements/custom_button.h"
 #include "ui/elements/emoji_animation.h"
+#include "ui/helpers/feature_unlock_panel.h"
 #include "ui/views/base_view.h"
 
 namespace tandrel::ui {
@@ -25,8 +28,8 @@ public:
     // Authored.
     engine::Ref<engine::ui::Image> background;
     engine::Ref<engine::ui::RectTransform> headerHolder;
-    // The feature progress panel; it stays hidden on this screen.
-    engine::Ref<engine::ui::RectTransform> featureUnlockPanel;
+    // The progress toward the next feature; hidden when no feature is ahead.
+    engine::Ref<FeatureUnlockPanel> featureUnlockPanel;
     engine::Ref<EmojiAnimation> emojiAnimation;
     engine::Ref<engine::ui::RectTransform> emojiAnimationRectTransform;
     engine::Ref<engine::ui::RectTransform> youEarnedPanel;
@@ -64,6 +67,7 @@ public:
     float defaultEmojiPanelScale = 1;
     float defaultYouEarnedPanelScale = 1;
     float defaultContinueButtonScale = 1;
+    float defaultFeatureUnlockPanelScale = 1;
 
     engine::tween::Sequence scaleDownButtonsSequence;
     engine::tween::Sequence youEarnedPanelCoinSequence;
@@ -71,7 +75,8 @@ public:
 
     void Open() override;
     void Close() override;
-    void OnSceneLoaded() override {}
+    // Notes the position of the level now played, which the feature panel counts from.
+    void OnSceneLoaded() override;
 
     void Start() override;
     void OnDestroy() override;
@@ -93,11 +98,21 @@ private:
     void ShowReward();
     // The reward into the wallet, once per opening.
     void AddReward(const char* when);
+    // Fills the panel with the count before this level; false when no feature is ahead.
+    bool FeedFeaturePanel();
+    // The next level, or first the feature this level's completion unlocks.
+    void GoOnToNextLevel();
+    void LoadNextLevelAndClose();
+
+    int32_t playedLevelIndex_ = -1;
+    bool showsFeatureProgress_ = false;
+    bool unlocksFeature_ = false;
 
     engine::Connection completedConnection_;
     engine::Connection continueConnection_;
     engine::Connection firstParticleConnection_;
     engine::Connection lastParticleConnection_;
+    engine::Connection featureClosedConnection_;
 };
 
 }  // namespace tandrel::ui

@@ -9,6 +9,7 @@
 #include "managers/ui_manager.h"
 #include "ui/views/leave_level_view.h"
 #include "ui/views/pop_up_steps.h"
+#include "ui/views/settings_switches.h"
 
 namespace tandrel::ui {
 
@@ -70,20 +71,8 @@ void SettingsView_Monetization::Close() {
 
 void SettingsView_Monetization::Refresh() {
     // The switches show what is saved every time the pop-up opens.
-    if (CustomToggleButton* sound = soundToggle.Get())
-        if (managers::SoundManager* sounds = managers::SoundManager::Instance())
-            sound->SetIsOn(sounds->IsSoundOn());
-    if (CustomToggleButton* hap = hapticToggle.Get())
-        if (managers::HapticManager* haptics = managers::HapticManager::Instance())
-            hap->SetIsOn(haptics->IsHapticOn());
-    ShowSoundState();
+    ShowSavedSwitches(soundToggle.Get(), hapticToggle.Get(), soundStateText.Get());
     entrance.Refresh();
-}
-
-void SettingsView_Monetization::ShowSoundState() {
-    const CustomToggleButton* sound = soundToggle.Get();
-    if (engine::ui::Label* text = soundStateText.Get(); text && sound)
-        text->SetText(sound->IsOn() ? "On" : "Off");
 }
 
 void SettingsView_Monetization::PlayShowAnimation() {
@@ -92,7 +81,7 @@ void SettingsView_Monetization::PlayShowAnimation() {
 
 void SettingsView_Monetization::ToggleSound(bool isOn) {
     if (managers::SoundManager* sounds = managers::SoundManager::Instance()) sounds->ToggleSound(isOn);
-    ShowSoundState();
+    ShowSoundState(soundToggle.Get(), soundStateText.Get());
 }
 
 void SettingsView_Monetization::ToggleHaptic(bool isOn) {

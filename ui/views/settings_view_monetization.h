@@ -56,8 +56,6 @@ protected:
     void PlayShowAnimation() override;
 
 private:
-    void ShowSoundState();
-
     std::vector<engine::Connection> connections_;
 };
 

@@ -2,39 +2,14 @@
 
 #include <string>
 
-#include "economy/currency_manager.h"
-#include "economy/mirevault.h"
-#include "economy/params.h"
 #include "economy/vur_price_manager.h"
 #include "engine/core/log.h"
 #include "managers/booster_button.h"
 #include "managers/booster_manager.h"
-#include "managers/game_manager.h"
-#include "managers/haptic_manager.h"
-#include "managers/level_manager.h"
-#include "managers/ui_manager.h"
 #include "ui/views/pop_up_steps.h"
+#include "ui/views/revive_steps.h"
 
 namespace tandrel::ui {
-
-namespace {
-
-int32_t Balance(const char* key) {
-    economy::CurrencyManager* wallet = economy::CurrencyManager::Instance();
-    return wallet ? wallet->GetCurrencyAmount(key) : 0;
-}
-
-void Report(const char* event, const economy::Params* params = nullptr) {
-    managers::LevelManager* levels = managers::LevelManager::Instance();
-    const int32_t level = levels ? levels->FakeLevelNumber() : 0;
-    if (params) {
-        economy::Mirevault::Event(event, level, *params);
-    } else {
-        economy::Mirevault::Event(event, level);
-    }
-}
-
-}  // namespace
 
 void FireTimeBoosterForRevive() {
     managers::BoosterManager* boosters = managers::BoosterManager::Instance();
@@ -66,7 +41,7 @@ void TimeUpView::Open() {
 void TimeUpView::Close() {
     const bool wasOpen = isOpen;
     BaseView::Close();
-    if (wasOpen) Report("time_is_up_screen_cancelled");
+    if (wasOpen) ReportLevelEvent("time_is_up_screen_cancelled");
     MoveInputBlock(-1);
 }
 
@@ -79,38 +54,17 @@ void TimeUpView::Refresh() {
 
 void TimeUpView::OnCloseButton() {
     LightHaptic();
-    // Back in play so the fail counts, unless the level has already ended: a decline never
-    // turns a won or lost level into another result.
-    if (managers::GameManager* game = managers::GameManager::Instance()) {
-        const managers::GameState state = game->CurrentGameState();
-        if (state != managers::GameState::LevelComplete && state != managers::GameState::LevelFailed) {
-            game->ChangeGameState(managers::GameState::Gameplay);
-            game->FailLevel(managers::LevelFailType::TimeOut);
-        }
-    }
+    FailUnlessEnded(managers::LevelFailType::TimeOut);
     Close();
 }
 
 void TimeUpView::OnReviveButton() {
-    LightHaptic();
-    Report(
-        "keep_playing_clicked",
-        &economy::Params::New().Set("money", Balance("coinCurrency")).Set("heart", Balance("heartCurrency")));
-    if (Balance("coinCurrency") < cost) {
-        if (managers::UIManager* registry = managers::UIManager::Instance())
-            registry->LoadView(enums::ViewType::ShopInGame);
-        Report("keep_playing_cantafford", &economy::Params::New()
-                                               .Set("money", Balance("coinCurrency"))
-                                               .Set("heart", Balance("heartCurrency"))
-                                               .Set("cost", cost));
-        return;
-    }
+    if (!ReviveAffordable(cost)) return;
     Close();
-    if (economy::CurrencyManager* wallet = economy::CurrencyManager::Instance())
-        wallet->AddCurrency("coinCurrency", -cost);
-    Report("keep_playing_purchased",
-           &economy::Params::New().Set("coin_amount", Balance("coinCurrency")).Set("cost", cost));
-    if (VurPriceManager* prices = VurPriceManager::Instance()) prices->IncreaseReviveCount();
+    PayRevive(cost);
+    ReportLevelEvent("keep_playing_purchased",
+                     &economy::Params::New().Set("coin_amount", Balance("coinCurrency")).Set("cost", cost));
+    CountRevive();
     FireTimeBoosterForRevive();
 }
 

@@ -11,6 +11,7 @@
 #include <fstream>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/window/window_shot.h"
@@ -65,19 +66,24 @@ TEST(BoosterScreens, TheTimeBoosterFreezesTheTimerWithFrostAtTheEdges) {
 }
 
 TEST(BoosterScreens, AnEmptyBoostersTapOffersItForCoins) {
-    Shot shot = TakeShot("buy",
-                         {{"current_level_number", 9},
-                          {"fake_level_number", 9},
-                          {"VacuumIntroducePopUpShown", 1},
-                          {"HammerIntroducePopUpShown", 1},
-                          {"TimeIntroducePopUpShown", 1},
-                          {"ShuffleIntroducePopUpShown", 1},
-                          {"TimeBoosterCount", 0},
-                          {"coinCurrency", 250}},
-                         "wait 2.5\npress TimeBoosterButton\n", "4.5");
-    if (shot.skipped) GTEST_SKIP() << "no offscreen GL context here:\n" << shot.output;
-    ASSERT_FALSE(shot.rgba.empty());
-    ExpectMatchesReference(shot, "booster_buy");
+    // At the phone's size and in a landscape window.
+    for (const auto& [size, name] : {std::pair<std::string, std::string>{"", "booster_buy"},
+                                     {"--size 1920x1080", "booster_buy_1920x1080"}}) {
+        SCOPED_TRACE(name);
+        Shot shot = window_shot::TakeShot("booster_screens", name,
+                                          {{"current_level_number", 9},
+                                           {"fake_level_number", 9},
+                                           {"VacuumIntroducePopUpShown", 1},
+                                           {"HammerIntroducePopUpShown", 1},
+                                           {"TimeIntroducePopUpShown", 1},
+                                           {"ShuffleIntroducePopUpShown", 1},
+                                           {"TimeBoosterCount", 0},
+                                           {"coinCurrency", 250}},
+                                          "wait 2.5\npress TimeBoosterButton\n", "4.5", size);
+        if (shot.skipped) GTEST_SKIP() << "no offscreen GL context here:\n" << shot.output;
+        ASSERT_FALSE(shot.rgba.empty());
+        ExpectMatchesReference(shot, name);
+    }
 }
 
 TEST(BoosterScreens, EveryBoosterAndFeaturePictureIsDrawn) {

@@ -31,10 +31,11 @@ struct Shot {
 };
 
 // Starts the game from scene 0 (in a scratch folder named after `suite` and `name`) on a save holding
-// `stored`, plays `script` and pictures the frame at `seconds`.
+// `stored`, plays `script` and pictures the frame at `seconds`; `extra` goes to the runner as
+// well (a window size, say).
 inline Shot TakeShot(const std::string& suite, const std::string& name,
-                     const std::map<std::string, int>& stored, const std::string& script,
-                     const char* seconds) {
+                     const std::map<std::string, int>& stored, const std::string& script, const char* seconds,
+                     const std::string& extra = "") {
     Shot shot;
     const fs::path dir = testing_support::UniqueTempDir(suite + "_" + name);
     fs::remove_all(dir);
@@ -50,7 +51,7 @@ inline Shot TakeShot(const std::string& suite, const std::string& name,
     }
     std::ofstream(dir / "script.txt") << script;
     testing_support::Shot taken = testing_support::ShootInto(
-        dir / "data", "--script " + (dir / "script.txt").string() + " --seconds " + seconds,
+        dir / "data", "--script " + (dir / "script.txt").string() + " --seconds " + seconds + " " + extra,
         dir / "shot.png");
     shot.skipped = taken.skipped;
     shot.output = std::move(taken.output);

@@ -171,6 +171,31 @@ TEST_F(TweenTest, PunchAndShakeEndAtTheRestValue) {
     EXPECT_TRUE(Near(transform.localPosition(), Vec3(2, 0, 1), 1e-6f));
 }
 
+// The direction of a seeded shake is the same on every compiler: its draws are taken as x, then
+// y, then z.
+TEST_F(TweenTest, ASeededShakeSetsOffAlongItsDrawsInXYZOrder) {
+    Random::Seed(11);
+    Vec3 expected(1, 0, 0);
+    for (int i = 0; i < 16; ++i) {
+        float x = Random::Range(-1.0f, 1.0f);
+        float y = Random::Range(-1.0f, 1.0f);
+        float z = Random::Range(-1.0f, 1.0f);
+        Vec3 v(x, y, z);
+        float length = glm::length(v);
+        if (length > 0.1f && length <= 1.0f) {
+            expected = v / length;
+            break;
+        }
+    }
+    Random::Seed(11);
+    transform.SetLocalPosition(Vec3(0.0f));
+    ShakePosition(transform, 0.2f, 1.0f, 20, 90.0f, false);
+    Step();
+    Vec3 offset = transform.localPosition();
+    ASSERT_GT(glm::length(offset), 1e-4f);
+    EXPECT_TRUE(Near(glm::normalize(offset), expected));
+}
+
 TEST_F(TweenTest, AKilledShakesEndCallbackPutsTheObjectBack) {
     transform.SetPosition(Vec3(1, 0, 1));
     Vec3 rest = transform.position();

@@ -95,9 +95,10 @@ TEST(BoosterBuyView, CoinsMoveOnlyWhenTheBoosterFires) {
             : c.coins < view->cost ? std::vector<std::string>{"booster_cantafford", "booster_cantafford"}
                                    : std::vector<std::string>{};
         EXPECT_EQ(Reports(s), expected) << c.what;
-        if (c.coins < view->cost) {
-            EXPECT_TRUE(s.w.log().Contains("View not found: ShopInGame")) << c.what;
-        }
+        // Too few coins opens the shop over the pop-up.
+        const BaseView* shop = managers::UIManager::Instance()->GetView(enums::ViewType::ShopInGame);
+        ASSERT_NE(shop, nullptr);
+        EXPECT_EQ(shop->IsOpen(), c.coins < view->cost) << c.what;
     }
 }
 

@@ -18,7 +18,8 @@ TEST(BoosterUnlockView, ShowsTheNewBoosterAndItsPictureFliesIntoTheButtonWhenClo
     s.w.RunFor(0.2);
     BoosterUnlockView* view = s.unlockView;
     ASSERT_TRUE(view->IsOpen());
-    EXPECT_EQ(view->boosterDescriptionText->text(), "Freeze the timer!\n60 seconds");
+    EXPECT_EQ(view->boosterDescriptionText->text(), "Freeze the timer!\n10 seconds")
+        << "the time it really freezes";
     EXPECT_EQ(view->boosterImage->sprite().name, "icon_clock");
     EXPECT_EQ(s.InputBlock(), 1);
     engine::Transform* home = view->boosterImage->transform().parent();

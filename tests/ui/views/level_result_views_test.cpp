@@ -2,14 +2,19 @@
 // continue and coin shower, the reward at quit, and the fail screen's reasons and retry.
 #include <gtest/gtest.h>
 
+#include <map>
+#include <string>
 #include <vector>
 
 #include "economy/currency_manager.h"
+#include "engine/prefs/preferences.h"
 #include "game_support/game_test_world.h"
+#include "managers/feature_manager.h"
 #include "managers/game_manager.h"
 #include "managers/input_manager.h"
 #include "managers/ui_manager.h"
 #include "scenes/build_table.h"
+#include "ui/views/feature_unlock_view.h"
 #include "ui/views/level_complete_view.h"
 #include "ui/views/level_fail_view.h"
 
@@ -20,12 +25,14 @@ using managers::GameManager;
 using managers::LevelFailType;
 using tandrel::testing::GameTestWorld;
 
-// The game launched from scene 0 and run until the first level is in play.
+// The game launched from scene 0 and run until the first level is in play; `saved` are the
+// save's values before the launch.
 struct Game {
     GameTestWorld w;
     std::vector<int> loads;
     engine::Connection connection;
-    Game() {
+    explicit Game(const std::map<std::string, int>& saved = {}) {
+        for (const auto& [key, value] : saved) engine::PlayerPrefs::SetInt(key, value);
         w.world().SetBuildTable(scenes::BuildTable());
         connection =
             w.world().sceneLoaded.Connect([this](const engine::Scene& s) { loads.push_back(s.buildIndex); });
@@ -108,6 +115,41 @@ TEST(LevelCompleteView, AQuitBeforeTheCoinsLandAddsThemOnceAndAQuitAfterAddsNoth
         g.w.world().Quit();
         EXPECT_EQ(g.Coins(), coins + reward) << "a second quit notice adds nothing";
     }
+}
+
+// The third level of the list completes the count toward the fourth level's feature.
+TEST(LevelCompleteView, ACompletionThatUnlocksAFeatureShowsItAndClosingItLoadsTheNextLevel) {
+    std::map<std::string, int> saved = {{"current_level_number", 3}, {"fake_level_number", 3}};
+    for (const char* b : {"Vacuum", "Hammer", "Time", "Shuffle"})
+        saved[std::string(b) + "IntroducePopUpShown"] = 1;
+    Game g(saved);
+    ASSERT_EQ(g.w.world().ActiveScene().buildIndex, 4);
+    const int block = g.Block();
+    g.game().CompleteLevel();
+    g.w.RunFor(3.5);
+    LevelCompleteView& view = g.complete();
+    const FeatureUnlockPanel* panel = view.featureUnlockPanel.Get();
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(panel->barText.Get()->text(), "3 / 3");
+    EXPECT_FLOAT_EQ(panel->fillImage.Get()->fillAmount(), 1.0f);
+    EXPECT_GT(panel->transform().localScale().x, 0.5f) << "the panel shows";
+
+    view.continueButton.Get()->onClick.Invoke();
+    auto* feature =
+        managers::UIManager::Instance()->GetView<FeatureUnlockView>(enums::ViewType::FeatureUnlock);
+    for (int frame = 0; frame < 600 && !feature->IsOpen(); ++frame) g.w.Step();
+    ASSERT_TRUE(feature->IsOpen());
+    EXPECT_EQ(feature->featureNameTextChild.Get()->text(), "Lock");
+    EXPECT_FALSE(view.IsOpen());
+    EXPECT_TRUE(g.loads.empty()) << "the next level waits for the feature";
+    EXPECT_EQ(g.Block(), block + 1);
+
+    feature->closeButton.Get()->onClick.Invoke();
+    g.w.RunFor(1.0);
+    EXPECT_EQ(g.loads, std::vector<int>{5});
+    EXPECT_EQ(g.game().CurrentGameState(), managers::GameState::Gameplay);
+    EXPECT_EQ(g.Block(), 0);
+    EXPECT_TRUE(FeatureManager::Instance()->featureUnlockDataSO->featureUnlockDataList.front().isUnlocked);
 }
 
 TEST(LevelFailView, ShowsTheReasonAndRetryPlaysTheSameLevel) {

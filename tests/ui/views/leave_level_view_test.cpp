@@ -1,0 +1,47 @@
+// The leave-level question in a launched game: a confirmation cut short by closing leaves the
+// question usable at its next opening, and takes no heart.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+
+#include "economy/currency_manager.h"
+#include "game_support/game_test_world.h"
+#include "managers/ui_manager.h"
+#include "scenes/build_table.h"
+#include "ui/views/leave_level_view.h"
+
+namespace tandrel::ui {
+namespace {
+
+TEST(LeaveLevelView, AConfirmationClosedMidwayTakesNoHeartAndTheNextOpeningStillAnswers) {
+    testing::GameTestWorld w;
+    w.world().SetBuildTable(scenes::BuildTable());
+    w.world().LoadSceneImmediate(0);
+    w.RunFor(3.0);
+    auto hearts = [] { return economy::CurrencyManager::Instance()->GetCurrencyAmount("heartCurrency"); };
+    auto reports = [&] {
+        return std::count_if(w.Events().begin(), w.Events().end(),
+                             [](const auto& e) { return e.name == "level_refresh"; });
+    };
+    const int before = hearts();
+    auto* view =
+        dynamic_cast<LeaveLevelView*>(managers::UIManager::Instance()->LoadView(enums::ViewType::LeaveLevel));
+    ASSERT_NE(view, nullptr);
+    view->SetLeaveButtonTarget(false);
+    view->OnRestartButton();
+    w.RunFor(0.1);
+    view->Close();
+    w.RunFor(1.5);
+    EXPECT_EQ(hearts(), before) << "the flight was cut short before the heart was taken";
+
+    managers::UIManager::Instance()->LoadView(enums::ViewType::LeaveLevel);
+    view->OnRestartButton();
+    view->OnRestartButton();
+    EXPECT_EQ(reports(), 2) << "one report per confirmation, the reopened one included";
+    w.RunFor(1.5);
+    EXPECT_EQ(hearts(), before - 1);
+}
+
+}  // namespace
+}  // namespace tandrel::ui

@@ -1,0 +1,136 @@
+// The out-of-space pop-up in a launched game: each way out and the reports it sends, in order.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "economy/currency_manager.h"
+#include "game_support/game_test_world.h"
+#include "managers/game_manager.h"
+#include "managers/input_manager.h"
+#include "managers/ui_manager.h"
+#include "scenes/build_table.h"
+#include "ui/views/out_of_space_view.h"
+
+namespace tandrel::ui {
+namespace {
+
+using managers::GameState;
+
+struct Game {
+    testing::GameTestWorld w;
+    Game() {
+        w.world().SetBuildTable(scenes::BuildTable());
+        w.world().LoadSceneImmediate(0);
+        w.RunFor(3.0);
+    }
+    managers::GameManager& game() { return *managers::GameManager::Instance(); }
+    OutOfSpaceView& Open() {
+        auto* view = dynamic_cast<OutOfSpaceView*>(
+            managers::UIManager::Instance()->LoadView(enums::ViewType::OutOfSpace));
+        EXPECT_NE(view, nullptr);
+        return *view;
+    }
+    std::vector<std::string> Reports(std::size_t from) {
+        std::vector<std::string> names;
+        const auto& events = w.Events();
+        for (std::size_t i = from; i < events.size(); ++i) names.push_back(events[i].name);
+        return names;
+    }
+    int Block() { return managers::InputManager::Instance()->manualInputBlockCounter; }
+};
+
+TEST(OutOfSpaceView, EachWayOutSendsItsReportsInOrder) {
+    struct Case {
+        const char* name;
+        bool revive;
+        GameState stateBefore;
+        std::vector<std::string> reports;
+        GameState state;
+        int heldAfter;  // the level-fail screen holds play after a decline
+    };
+    const std::vector<Case> cases = {
+        // No cancel report on a revive; the shuffle then fires through its button's own gate.
+        {"revive",
+         true,
+         GameState::Gameplay,
+         {"keep_playing_clicked", "keep_playing_purchased"},
+         GameState::Gameplay,
+         0},
+        {"decline",
+         false,
+         GameState::Gameplay,
+         {"out_of_space_screen_cancelled", "level_failed"},
+         GameState::LevelFailed,
+         1},
+        // Opened over the settings, a decline still fails the level: it goes back to play first.
+        {"decline over settings",
+         false,
+         GameState::Settings,
+         {"out_of_space_screen_cancelled", "level_failed"},
+         GameState::LevelFailed,
+         1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Game g;
+        g.game().ChangeGameState(c.stateBefore);
+        const int before = g.Block();
+        OutOfSpaceView& view = g.Open();
+        EXPECT_EQ(g.Block(), before + 1);
+        const std::size_t from = g.w.Events().size();
+        if (c.revive) {
+            view.OnReviveButton();
+        } else {
+            view.OnCloseButton();
+        }
+        std::vector<std::string> reports = g.Reports(from);
+        EXPECT_EQ(std::count(reports.begin(), reports.end(), "out_of_space_screen_cancelled"),
+                  c.revive ? 0 : 1);
+        reports.resize(std::min(reports.size(), c.reports.size()));
+        EXPECT_EQ(reports, c.reports);
+        EXPECT_FALSE(view.IsOpen());
+        EXPECT_EQ(g.Block(), before + c.heldAfter);
+        EXPECT_EQ(g.game().CurrentGameState(), c.state);
+        EXPECT_EQ(g.game().CurrentLevelFailType(),
+                  c.revive ? managers::LevelFailType::None : managers::LevelFailType::NoSpaceLeft);
+    }
+}
+
+TEST(OutOfSpaceView, AFreeReviveWithNoCoinsLeavesTheBalanceAtZero) {
+    Game g;
+    economy::CurrencyManager::Instance()->SetCurrency("coinCurrency", 0);
+    g.Open().OnReviveButton();
+    EXPECT_EQ(economy::CurrencyManager::Instance()->GetCurrencyAmount("coinCurrency"), 0);
+    const economy::AnalyticsEvent* purchased = nullptr;
+    for (const auto& e : g.w.Events())
+        if (e.name == "keep_playing_purchased") purchased = &e;
+    ASSERT_TRUE(purchased && purchased->params);
+    EXPECT_EQ(purchased->params->intVals.at("money"), 0);
+    EXPECT_EQ(purchased->params->intVals.count("heart"), 1u);
+    EXPECT_EQ(purchased->params->intVals.at("cost"), 0);
+}
+
+TEST(OutOfSpaceView, DecliningNeverChangesALevelThatHasEnded) {
+    for (const bool won : {true, false}) {
+        SCOPED_TRACE(won ? "won" : "lost");
+        Game g;
+        OutOfSpaceView& view = g.Open();
+        if (won) {
+            g.game().CompleteLevel();
+        } else {
+            g.game().FailLevel(managers::LevelFailType::TimeOut);
+        }
+        g.w.RunFor(0.1);
+        const GameState ended = g.game().CurrentGameState();
+        const managers::LevelFailType failType = g.game().CurrentLevelFailType();
+        view.OnCloseButton();
+        EXPECT_EQ(g.game().CurrentGameState(), ended);
+        EXPECT_EQ(g.game().CurrentLevelFailType(), failType);
+        EXPECT_FALSE(view.IsOpen());
+    }
+}
+
+}  // namespace
+}  // namespace tandrel::ui

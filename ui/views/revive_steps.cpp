@@ -1,0 +1,61 @@
+#include "ui/views/revive_steps.h"
+
+#include "economy/currency_manager.h"
+#include "economy/mirevault.h"
+#include "economy/vur_price_manager.h"
+#include "managers/game_manager.h"
+#include "managers/level_manager.h"
+#include "managers/ui_manager.h"
+#include "ui/views/pop_up_steps.h"
+
+namespace tandrel::ui {
+
+int32_t Balance(const char* key) {
+    economy::CurrencyManager* wallet = economy::CurrencyManager::Instance();
+    return wallet ? wallet->GetCurrencyAmount(key) : 0;
+}
+
+void ReportLevelEvent(const char* event, const economy::Params* params) {
+    managers::LevelManager* levels = managers::LevelManager::Instance();
+    const int32_t level = levels ? levels->FakeLevelNumber() : 0;
+    if (params) {
+        economy::Mirevault::Event(event, level, *params);
+    } else {
+        economy::Mirevault::Event(event, level);
+    }
+}
+
+bool ReviveAffordable(int32_t cost) {
+    LightHaptic();
+    ReportLevelEvent(
+        "keep_playing_clicked",
+        &economy::Params::New().Set("money", Balance("coinCurrency")).Set("heart", Balance("heartCurrency")));
+    if (Balance("coinCurrency") >= cost) return true;
+    if (managers::UIManager* registry = managers::UIManager::Instance())
+        registry->LoadView(enums::ViewType::ShopInGame);
+    ReportLevelEvent("keep_playing_cantafford", &economy::Params::New()
+                                                     .Set("money", Balance("coinCurrency"))
+                                                     .Set("heart", Balance("heartCurrency"))
+                                                     .Set("cost", cost));
+    return false;
+}
+
+void PayRevive(int32_t cost) {
+    if (economy::CurrencyManager* wallet = economy::CurrencyManager::Instance())
+        wallet->AddCurrency("coinCurrency", -cost);
+}
+
+void CountRevive() {
+    if (VurPriceManager* prices = VurPriceManager::Instance()) prices->IncreaseReviveCount();
+}
+
+void FailUnlessEnded(managers::LevelFailType type) {
+    managers::GameManager* game = managers::GameManager::Instance();
+    if (!game) return;
+    const managers::GameState state = game->CurrentGameState();
+    if (state == managers::GameState::LevelComplete || state == managers::GameState::LevelFailed) return;
+    game->ChangeGameState(managers::GameState::Gameplay);
+    game->FailLevel(type);
+}
+
+}  // namespace tandrel::ui

@@ -1,0 +1,27 @@
+// The steps both keep-playing pop-ups (out of space, time up) share: balances and reports,
+// the revive button's check of the coins, its payment, and the decline that fails the level.
+#pragma once
+
+#include <cstdint>
+
+#include "economy/params.h"
+#include "managers/level_fail_type.h"
+
+namespace tandrel::ui {
+
+int32_t Balance(const char* key);
+// A report tagged with the level shown to the player.
+void ReportLevelEvent(const char* event, const economy::Params* params = nullptr);
+
+// The revive button's first steps: the haptic and "keep_playing_clicked"; with fewer coins
+// than `cost` it opens the in-level shop, reports "keep_playing_cantafford" and returns false
+// (the pop-up stays).
+bool ReviveAffordable(int32_t cost);
+// Takes `cost` coins and counts the revive; the caller reports the purchase in between.
+void PayRevive(int32_t cost);
+void CountRevive();
+// The decline's fail: back in play so the fail counts, unless the level has already ended (a
+// decline never turns a won or lost level into another result).
+void FailUnlessEnded(managers::LevelFailType type);
+
+}  // namespace tandrel::ui
