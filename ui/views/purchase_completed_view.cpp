@@ -64,10 +64,12 @@ struct PurchaseCompletedView::IconFlight {
 
 std::string PurchaseCompletedView::SlotText(PurchasedElement element, int32_t amount) {
     switch (element) {
+        // Appended to a string of its own: GCC 12's release build warns falsely on "x" + a
+        // temporary here.
         case PurchasedElement::Coin:
-            return "x" + std::to_string(amount) + "\nCoins";
+            return std::string("x").append(std::to_string(amount)).append("\nCoins");
         case PurchasedElement::Booster:
-            return "x" + std::to_string(amount) + "\nBoosters";
+            return std::string("x").append(std::to_string(amount)).append("\nBoosters");
         case PurchasedElement::Heart: {
             // Endless lives come in minutes; the slot shows whole hours.
             const int32_t hours = amount / 60;
