@@ -6,19 +6,16 @@
 #include <string>
 
 #include "economy/currency_manager.h"
-#include "game_support/game_test_world.h"
+#include "game_support/launched_game.h"
 #include "managers/ui_manager.h"
-#include "scenes/build_table.h"
 #include "ui/views/leave_level_view.h"
 
 namespace tandrel::ui {
 namespace {
 
 TEST(LeaveLevelView, AConfirmationClosedMidwayTakesNoHeartAndTheNextOpeningStillAnswers) {
-    testing::GameTestWorld w;
-    w.world().SetBuildTable(scenes::BuildTable());
-    w.world().LoadSceneImmediate(0);
-    w.RunFor(3.0);
+    testing::LaunchedGame g;
+    testing::GameTestWorld& w = g.w;
     auto hearts = [] { return economy::CurrencyManager::Instance()->GetCurrencyAmount("heartCurrency"); };
     auto reports = [&] {
         return std::count_if(w.Events().begin(), w.Events().end(),

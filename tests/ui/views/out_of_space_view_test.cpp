@@ -6,12 +6,8 @@
 #include <vector>
 
 #include "economy/currency_manager.h"
-#include "game_support/game_test_world.h"
+#include "game_support/launched_game.h"
 #include "managers/game_manager.h"
-#include "managers/input_manager.h"
-#include "managers/ui_manager.h"
-#include "scenes/build_table.h"
-#include "support/press_play.h"
 #include "ui/views/out_of_space_view.h"
 
 namespace tandrel::ui {
@@ -19,30 +15,8 @@ namespace {
 
 using managers::GameState;
 
-struct Game {
-    testing::GameTestWorld w;
-    Game() {
-        w.world().SetBuildTable(scenes::BuildTable());
-        w.world().LoadSceneImmediate(0);
-        w.RunFor(3.0);
-        // The game opens at the menu over the level; play goes to it.
-        EXPECT_TRUE(testing_support::PressPlayOnMenu());
-        w.RunFor(0.5);
-    }
-    managers::GameManager& game() { return *managers::GameManager::Instance(); }
-    OutOfSpaceView& Open() {
-        auto* view = dynamic_cast<OutOfSpaceView*>(
-            managers::UIManager::Instance()->LoadView(enums::ViewType::OutOfSpace));
-        EXPECT_NE(view, nullptr);
-        return *view;
-    }
-    std::vector<std::string> Reports(std::size_t from) {
-        std::vector<std::string> names;
-        const auto& events = w.Events();
-        for (std::size_t i = from; i < events.size(); ++i) names.push_back(events[i].name);
-        return names;
-    }
-    int Block() { return managers::InputManager::Instance()->manualInputBlockCounter; }
+struct Game : testing::LaunchedGame {
+    OutOfSpaceView& Open() { return LaunchedGame::Open<OutOfSpaceView>(enums::ViewType::OutOfSpace); }
 };
 
 TEST(OutOfSpaceView, EachWayOutSendsItsReportsInOrder) {

@@ -3,14 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "engine/prefs/preferences.h"
-#include "game_support/game_test_world.h"
-#include "managers/game_manager.h"
+#include "game_support/launched_game.h"
 #include "managers/haptic_manager.h"
-#include "managers/input_manager.h"
 #include "managers/sound_manager.h"
 #include "managers/ui_manager.h"
-#include "scenes/build_table.h"
-#include "support/press_play.h"
 #include "ui/views/settings_view.h"
 #include "ui/views/settings_view_monetization.h"
 
@@ -19,19 +15,8 @@ namespace {
 
 using managers::GameState;
 
-struct Game {
-    testing::GameTestWorld w;
-    Game() {
-        w.world().SetBuildTable(scenes::BuildTable());
-        w.world().LoadSceneImmediate(0);
-        w.RunFor(3.0);
-        // The game opens at the menu over the level; play goes to it.
-        EXPECT_TRUE(testing_support::PressPlayOnMenu());
-        w.RunFor(0.5);
-    }
-    managers::GameManager& game() { return *managers::GameManager::Instance(); }
+struct Game : testing::LaunchedGame {
     BaseView& View(enums::ViewType type) { return *managers::UIManager::Instance()->GetView(type); }
-    int Block() { return managers::InputManager::Instance()->manualInputBlockCounter; }
 };
 
 // A second Open keeps the state to go back to; a Close of a closed pop-up moves only the counter.

@@ -5,12 +5,8 @@
 #include <vector>
 
 #include "economy/currency_manager.h"
-#include "game_support/game_test_world.h"
+#include "game_support/launched_game.h"
 #include "managers/game_manager.h"
-#include "managers/input_manager.h"
-#include "managers/ui_manager.h"
-#include "scenes/build_table.h"
-#include "support/press_play.h"
 #include "ui/views/time_up_view.h"
 
 namespace tandrel::ui {
@@ -18,30 +14,8 @@ namespace {
 
 using managers::GameState;
 
-struct Game {
-    testing::GameTestWorld w;
-    Game() {
-        w.world().SetBuildTable(scenes::BuildTable());
-        w.world().LoadSceneImmediate(0);
-        w.RunFor(3.0);
-        // The game opens at the menu over the level; play goes to it.
-        EXPECT_TRUE(testing_support::PressPlayOnMenu());
-    }
-    managers::GameManager& game() { return *managers::GameManager::Instance(); }
-    TimeUpView& Open() {
-        auto* view =
-            dynamic_cast<TimeUpView*>(managers::UIManager::Instance()->LoadView(enums::ViewType::TimeIsUp));
-        EXPECT_NE(view, nullptr);
-        return *view;
-    }
-    // The names of the reports sent since `from`, without the level's own start and end.
-    std::vector<std::string> Reports(std::size_t from) {
-        std::vector<std::string> names;
-        const auto& events = w.Events();
-        for (std::size_t i = from; i < events.size(); ++i) names.push_back(events[i].name);
-        return names;
-    }
-    int Block() { return managers::InputManager::Instance()->manualInputBlockCounter; }
+struct Game : testing::LaunchedGame {
+    TimeUpView& Open() { return LaunchedGame::Open<TimeUpView>(enums::ViewType::TimeIsUp); }
 };
 
 TEST(TimeUpView, EachWayOutSendsItsReportsInOrder) {
