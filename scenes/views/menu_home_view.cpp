@@ -6,6 +6,7 @@
 #include <string>
 
 #include "scenes/views/menu_pages.h"
+#include "scenes/views/no_ads_open_button.h"
 #include "scenes/views/pop_up_parts.h"
 #include "ui/kit/widgets.h"
 
@@ -106,6 +107,14 @@ void BuildMenuHomePage(engine::Transform& pages, ui::MenuView& menu) {
          Vec2(kit::kIconButton),
          {0, 1}});
     page->settingsButton = settings.button;
+
+    // Under the settings, once the no-ads offer has been shown: the button that opens it again
+    // (it hides itself once ad removal is owned, so its holder is what the page shows or hides).
+    const float noAdsTop = kit::kMargin + kit::kPillHeight + kit::kGap + kit::kIconButton + kit::kGap;
+    engine::GameObject* noAds = kit::Node(
+        root, "NoAdsElements", {kit::kTopLeft, {kit::kMargin, -noAdsTop}, Vec2(kit::kIconButton), {0, 1}});
+    BuildNoAdsOpenButton(noAds->transform(), {kit::kCenter, {0, 0}, Vec2(kit::kIconButton)});
+    page->noAdsRelatedElements.emplace_back(noAds);
 
     BuildLevelPath(root, *page);
 

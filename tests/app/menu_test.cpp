@@ -166,6 +166,31 @@ expect inputBlock 1
     EXPECT_EQ(homeOpenings, 2) << "the bounces opened nothing";
 }
 
+// Once the no-ads offer has been shown, the home page has the button that opens it again; the
+// shop page then lists the ad-removal offers too.
+TEST(Menu, AShownNoAdsOfferCanBeOpenedAgainFromTheHomePage) {
+    PlayRun run = RunFromStart(R"(
+wait-for view_opened MenuHome 30
+wait 0.5
+press NoAdsOpenButton
+wait-for view_opened NoAdsOffer
+wait 1
+expect inputBlock 2
+press NoAdsCloseButton
+wait-for view_closed NoAdsOffer
+wait 0.5
+expect state Menu
+expect inputBlock 1
+press ShopTab
+wait-for view_opened MenuShop
+wait 0.5
+press ShopRemoveAdsBuy                  # listed first; the store here refuses
+wait-for view_opened PurchaseFailed 5
+)",
+                               -1, "", {{"isRemoveAdsOfferShowed", 1}});
+    EXPECT_EQ(run.status, 0) << run.text;
+}
+
 // A booster unlocked at the level under the menu is introduced once play has been pressed, not
 // over the menu.
 TEST(Menu, ABoosterIsIntroducedOncePlayHasBeenPressed) {
