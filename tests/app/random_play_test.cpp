@@ -15,6 +15,7 @@
 #include "engine/prefs/data_folder.h"
 #include "game/grid_manager.h"
 #include "game_support/board_invariants.h"
+#include "managers/ui_manager.h"
 #include "scenes/build_table.h"
 #include "support/temp_dir.h"
 
@@ -25,9 +26,22 @@ constexpr int kRunsPerLevel = 10;
 constexpr double kDt = 1.0 / 30.0;
 constexpr int kFramesPerRun = 240;  // 8 s of play
 
-// A drag of a bus on the board (most of the time), a tap on any cell, or a short wait.
+// Whether a booster introduction covers the board.
+bool IntroductionOpen() {
+    auto* ui = tandrel::managers::UIManager::Instance();
+    const auto* view = ui ? ui->GetView(tandrel::enums::ViewType::BoosterUnlock) : nullptr;
+    return view && view->IsOpen();
+}
+
+// A drag of a bus on the board (most of the time), a tap on any cell, or a short wait; a
+// booster introduction is closed first, as a player closes it.
 app::PlayCommand RandomCommand(std::mt19937& random) {
     app::PlayCommand c;
+    if (IntroductionOpen()) {
+        c.kind = app::PlayCommand::Kind::Press;
+        c.name = "BoosterUnlockContinueButton";
+        return c;
+    }
     std::vector<engine::Int2> taken;
     engine::Int2 size{1, 1};
     if (auto* grid = tandrel::game::GridManager::Instance()) {

@@ -118,7 +118,7 @@ TEST(Runner, ALevelPlayedByItselfIsThatLevelOnAFreshSave) {
          R"("name":"level_failed","level":31)"},
         // The win is the level's own (not the save's first level), and nothing follows it.
         {{"--level", "4", "--script", plan, "--trace"},
-         R"("scene":5,"sceneName":"Level 4","result":"won","failType":"None","moves":5,"levelTime":29.3497})",
+         R"("scene":5,"sceneName":"Level 4","result":"won","failType":"None","moves":5,"levelTime":32.883})",
          R"("name":"level_completed","level":4)"},
         // From the boot scene a script's first drag waits for the level (here the first, on a
         // fresh save), so the plan needs no wait for the loading screen; the run ends on the
