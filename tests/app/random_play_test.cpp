@@ -15,6 +15,7 @@
 #include "engine/prefs/data_folder.h"
 #include "game/grid_manager.h"
 #include "game_support/board_invariants.h"
+#include "managers/level_manager.h"
 #include "managers/ui_manager.h"
 #include "scenes/build_table.h"
 #include "support/temp_dir.h"
@@ -91,6 +92,10 @@ TEST_P(RandomPlay, BoardInvariantsHoldEveryFrame) {
         engine::World world;
         world.SetBuildTable(scenes::BuildTable());
         tandrel::testing::BoardInvariants invariants(world);
+        // At its place in the list: its own countdown and tutorial, and the booster
+        // introductions of the levels that unlock one.
+        tandrel::managers::LevelManager::PlayByItself(
+            tandrel::managers::LevelManager::SingleLevel{level, level + 1});
         world.LoadSceneImmediate(level + 1);
         std::optional<app::ScriptPlayer> player;
         for (int frame = 0; frame < kFramesPerRun && invariants.Faults().empty(); ++frame) {
@@ -101,6 +106,7 @@ TEST_P(RandomPlay, BoardInvariantsHoldEveryFrame) {
             invariants.CheckFrame();
         }
         world.Quit();
+        tandrel::managers::LevelManager::PlayByItself(std::nullopt);
         for (const std::string& fault : invariants.Faults()) ADD_FAILURE() << fault;
     }
     engine::SetDataFolder({});
