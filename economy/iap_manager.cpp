@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "economy/mirevault.h"
+#include "economy/mirevault_events_manager.h"
 #include "economy/params.h"
 #include "engine/core/log.h"
 #include "engine/prefs/preferences.h"
@@ -49,6 +50,8 @@ void IAPManager::InitializeOffer(const std::string& productId) {
             // The failed view takes the place of the waiting overlay.
             if (managers::UIManager* registry = managers::UIManager::Instance())
                 registry->LoadView(enums::ViewType::PurchaseFailed);
+        } else if (answer.productId == removeAdsProductId) {
+            engine::tasks::StartRoutine(this, GiveRemoveAdsRewards());
         }
         OnPurchaseAnswered.Invoke(answer);
     });
@@ -71,6 +74,17 @@ void IAPManager::OnTransactionsRestored(bool success, const std::string& source)
 
 void IAPManager::OnPurchaseComplete() {
     engine::PlayerPrefs::SetInt("player_bought_something_on_IAP", 1);
+}
+
+engine::tasks::Task IAPManager::GiveRemoveAdsRewards() {
+    OnPurchaseComplete();
+    if (UserPurchasesManager::IsBoughtRemoveAds) co_return;
+    while (!MirevaultEventsManager::HasInstance()) co_await engine::tasks::WaitSeconds(0.25);
+    engine::PlayerPrefs::SetInt("isBoughtRemoveAds", 1);
+    UserPurchasesManager::IsBoughtRemoveAds = true;
+    OnRemoveAdsPurchased.Invoke();
+    if (MirevaultEventsManager* pacing = MirevaultEventsManager::Instance())
+        engine::tasks::StartRoutine(this, pacing->StartBannerCloseRoutine());
 }
 
 void UserPurchasesManager::Awake() {

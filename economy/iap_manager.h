@@ -13,6 +13,7 @@
 #include "engine/core/component.h"
 #include "engine/core/event.h"
 #include "engine/core/single_instance.h"
+#include "engine/tasks/routine.h"
 
 namespace tandrel::economy {
 
@@ -70,7 +71,8 @@ public:
 
     // Replaces the back end (the store of this build by default).
     void SetBackEnd(std::unique_ptr<PurchaseBackEnd> backEnd) { backEnd_ = std::move(backEnd); }
-    // Starts buying `productId`; the answer comes through OnPurchaseAnswered.
+    // Starts buying `productId`; the answer comes through OnPurchaseAnswered. A failure opens the
+    // purchase-failed view; ad removal bought is granted.
     void InitializeOffer(const std::string& productId);
     // Restores earlier purchases; ends in OnTransactionsRestored.
     void Restore();
@@ -78,6 +80,10 @@ public:
     void OnTransactionsRestored(bool success, const std::string& source);
     // Marks that the player bought something.
     void OnPurchaseComplete();
+    // Grants ad removal, a routine nobody waits for: marks the purchase; unless already owned,
+    // waits for the advert pacing, stores the ownership, tells the listeners and starts hiding the
+    // banner for as long as this object lives.
+    engine::tasks::Task GiveRemoveAdsRewards();
 
     void Awake() override;
     void Start() override;

@@ -56,7 +56,7 @@ TileParts BuildTile(engine::Transform& content, const std::string& name, float w
     TileParts parts;
     parts.entry = kit::Node(content, name.c_str(), {kit::kTop, {0, 0}, {width, height}, {0.5f, 1}});
     engine::Transform& tile = parts.entry->transform();
-    kit::BuildPanel(tile, "Card", {kit::kCenter, {0, 0}, {width, height}});
+    kit::BuildPanel(tile, "Card", {kit::kCenter, {0, 0}, {width, height}}, kit::palette::kCard);
 
     const float iconSize = 130;
     kit::BuildIcon(tile, "Icon", icon, iconSize, iconColor,
@@ -118,6 +118,8 @@ ui::ShopScroll* BuildShopScroll(engine::Transform& parent, const kit::Box& box, 
     namespace cat = economy::catalogue;
     engine::GameObject* viewport = kit::Node(parent, "ShopScroll", box);
     viewport->AddComponent<engine::ui::RectMask>();
+    // An unseen face, so a drag that starts between two cards scrolls the list too.
+    kit::AddImage(*viewport, "white", engine::Color(1, 1, 1, 0), false);
     auto* scrollArea = viewport->AddComponent<engine::ui::ScrollRect>();
     auto* list = viewport->AddComponent<ui::ShopScroll>();
 

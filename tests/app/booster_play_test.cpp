@@ -205,4 +205,38 @@ TEST(BoosterPlay, ABoosterBoughtForCoinsFiresOnceAndCostsThePriceOnce) {
     EXPECT_EQ(poor.Stored("VacuumBoosterCount"), 0);
 }
 
+TEST(BoosterPlay, AnOfferTappedInTheShopWaitsForTheStoreAndEndsInTheFailedViewWithNothingGranted) {
+    // Too few coins for the vacuum: the shop opens; a tap on the small bundle opens the waiting
+    // overlay, which gives way to the failed view; both are closed and the shop after them.
+    Played run = Play("offer",
+                      "wait 0.5\npress VacuumBoosterButton\nwait-for view_opened BoosterBuy\nwait 0.6\n"
+                      "press BoosterBuyButton\nwait-for view_opened ShopInGame\nwait 0.5\n"
+                      "press ShopSmallBundleBuy\nwait-for view_opened PurchaseFailed 1\n"
+                      "wait 0.8\npress PurchaseFailedCloseButton\nwait-for view_closed PurchaseFailed\n"
+                      "wait 0.3\npress ShopCloseButton\nwait-for view_closed ShopInGame\nwait 0.3\n",
+                      {{"coinCurrency", 40}, {"VacuumBoosterCount", 0}});
+    ASSERT_EQ(run.status, 0) << run.text;
+    // The waiting overlay came first and was gone once the failed view showed.
+    std::vector<std::string> views;
+    for (const json& e : run.events) {
+        const std::string kind = e.value("event", "");
+        const std::string view = e.value("view", "");
+        if (view.rfind("Purchase", 0) == 0) views.push_back(kind + " " + view);
+    }
+    EXPECT_EQ(views, (std::vector<std::string>{"view_opened PurchaseLoading", "view_opened PurchaseFailed",
+                                               "view_closed PurchaseLoading", "view_closed PurchaseFailed"}));
+    std::vector<std::string> taps;
+    for (const json& e : run.Of("analytics"))
+        if (e.value("name", "") == "iap_item_tapped") taps.push_back(e["params"].dump());
+    ASSERT_EQ(taps.size(), 1u) << run.text;
+    EXPECT_NE(taps[0].find("small_bundle_offer_button_tapped"), std::string::npos) << taps[0];
+    EXPECT_TRUE(run.Logged("store not available")) << run.text;
+    EXPECT_FALSE(run.Logged("View not found")) << run.text;
+    EXPECT_EQ(run.Stored("coinCurrency"), 40);
+    EXPECT_EQ(run.Stored("heartCurrency"), -1);
+    EXPECT_EQ(run.Stored("isBoughtRemoveAds"), -1);
+    EXPECT_EQ(run.Stored("player_bought_something_on_IAP"), -1);
+    EXPECT_TRUE(run.BoosterUses().empty());
+}
+
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include "economy/currency_manager.h"
 #include "economy/iap_manager.h"
+#include "economy/mirevault_events_manager.h"
 #include "engine/prefs/preferences.h"
 #include "game_support/game_test_world.h"
 
@@ -88,6 +89,47 @@ TEST(IAPManager, WithoutAStoreEveryPurchaseAndRestoreFailsAndNothingIsGranted) {
     EXPECT_EQ(w.Events()[0].params->stringVals.at("item_name"), "store not available");
     EXPECT_FALSE(store->isRestorePurchase);
     EXPECT_FALSE(UserPurchasesManager::IsBoughtRemoveAds);
+}
+
+// A store that sells whatever is asked for: what the game does once a real store says yes.
+class SellingStore final : public PurchaseBackEnd {
+public:
+    void Purchase(const std::string& productId, std::function<void(const PurchaseAnswer&)> done) override {
+        done({true, productId, ""});
+    }
+    void Restore(std::function<void(bool, const std::string&)> done) override { done(true, ""); }
+};
+
+TEST(IAPManager, AdRemovalBoughtIsStoredOnceTheAdvertPacingIsAboutAndReadAtTheNextStart) {
+    GameTestWorld w;
+    auto* store = w.Add<IAPManager>("Store");
+    w.Add<UserPurchasesManager>("Purchases");
+    store->SetBackEnd(std::make_unique<SellingStore>());
+    w.Step();
+    int notices = 0;
+    auto connection = store->OnRemoveAdsPurchased.Connect([&] { ++notices; });
+    store->InitializeOffer(store->removeAdsProductId);
+    w.RunFor(1.0);
+    // Without the advert pacing the grant waits: the purchase is marked, nothing else yet.
+    EXPECT_EQ(PlayerPrefs::GetInt("player_bought_something_on_IAP", 0), 1);
+    EXPECT_FALSE(PlayerPrefs::HasKey("isBoughtRemoveAds"));
+    EXPECT_EQ(notices, 0);
+    w.Add<MirevaultEventsManager>("Pacing");
+    w.RunFor(0.5);
+    EXPECT_EQ(PlayerPrefs::GetInt("isBoughtRemoveAds", 0), 1);
+    EXPECT_TRUE(UserPurchasesManager::IsBoughtRemoveAds);
+    EXPECT_EQ(notices, 1);
+
+    // Bought again (a second device, a restore): nothing more is told.
+    store->InitializeOffer(store->removeAdsProductId);
+    w.RunFor(0.5);
+    EXPECT_EQ(notices, 1);
+
+    w.Relaunch();
+    UserPurchasesManager::IsBoughtRemoveAds = false;
+    w.Add<UserPurchasesManager>("Purchases");
+    EXPECT_TRUE(UserPurchasesManager::IsBoughtRemoveAds) << "owned from the first frame of the next start";
+    UserPurchasesManager::IsBoughtRemoveAds = false;
 }
 
 }  // namespace

@@ -11,6 +11,7 @@ namespace tandrel::ui::kit {
 namespace palette {
 inline const engine::Color kSky = engine::Color::FromHex(0x2F7FC8FF);         // screen backgrounds
 inline const engine::Color kPanel = engine::Color::FromHex(0xFFF7E8FF);       // pop-up and card faces
+inline const engine::Color kCard = engine::Color::FromHex(0xFFFFFFFF);        // cards listed on a panel
 inline const engine::Color kPanelShade = engine::Color::FromHex(0x0B2340A0);  // shadows under panels
 inline const engine::Color kHeader = engine::Color::FromHex(0x3D8EE6FF);      // pop-up title band
 inline const engine::Color kDim = engine::Color::FromHex(0x061628B8);         // behind a pop-up

@@ -63,11 +63,20 @@ struct PurchaseCompletedView::IconFlight {
 };
 
 std::string PurchaseCompletedView::SlotText(PurchasedElement element, int32_t amount) {
+    // A count and a word, appended piece by piece: GCC's -O3 reports a false overlap for
+    // "literal" + std::string&&.
+    auto counted = [amount](const char* word) {
+        std::string text = "x";
+        text += std::to_string(amount);
+        text += '\n';
+        text += word;
+        return text;
+    };
     switch (element) {
         case PurchasedElement::Coin:
-            return "x" + std::to_string(amount) + "\nCoins";
+            return counted("Coins");
         case PurchasedElement::Booster:
-            return "x" + std::to_string(amount) + "\nBoosters";
+            return counted("Boosters");
         case PurchasedElement::Heart: {
             // Endless lives come in minutes; the slot shows whole hours.
             const int32_t hours = amount / 60;

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/ui/ui_system.h"
 #include "game_support/shop_screen.h"
 
 namespace tandrel::ui {
@@ -57,6 +58,17 @@ TEST(InGameShopView, ShowsTheCoinBalanceAndTheOffersWhenItOpens) {
     for (const auto& entry : list->noAdsRelatedElements) EXPECT_FALSE(entry->activeSelf()) << entry->name();
     EXPECT_GT(list->scrollContent->size().y, 0);
     EXPECT_FLOAT_EQ(s.shop->contentPop.contentContainer->transform().localScale().x, 1.0f);
+
+    // A finger dragged up from between two cards scrolls the list.
+    engine::Transform& entries = list->scrollContent->transform();
+    const engine::ui::Rect upper = engine::ui::GetRect(entries.GetChild(2)->gameObject())->WorldBounds();
+    const engine::ui::Rect lower = engine::ui::GetRect(entries.GetChild(3)->gameObject())->WorldBounds();
+    const engine::Vec2 gap(upper.center().x, 0.5f * (upper.min().y + lower.max().y));
+    auto& pointer = engine::ui::UiSystem::Current();
+    pointer.PointerUpdate(gap, true);
+    for (int i = 1; i <= 4; ++i) pointer.PointerUpdate(gap + engine::Vec2(0, 40.0f * i), true);
+    pointer.PointerUpdate(gap + engine::Vec2(0, 160), false);
+    EXPECT_GT(list->scrollContent->anchoredPosition().y, 100);
 }
 
 }  // namespace
