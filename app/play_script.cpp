@@ -78,6 +78,18 @@ std::string FieldText(const nlohmann::json& v) {
 
 }  // namespace
 
+engine::GameObject* FindVisibleElement(const std::string& name) {
+    std::vector<engine::ui::UiDrawItem> items;
+    engine::ui::UiSystem::Current().BuildDrawList(items);
+    for (auto it = items.rbegin(); it != items.rend(); ++it) {
+        for (const engine::Transform* t = &it->graphic->transform(); t; t = t->parent()) {
+            engine::GameObject& go = t->gameObject();
+            if (go.name() == name && engine::ui::GetRect(go)) return &go;
+        }
+    }
+    return nullptr;
+}
+
 const std::vector<std::string>& ExpectFields() {
     static const std::vector<std::string> fields = {"scene", "sceneName", "result", "failType",
                                                     "moves", "coins",     "state",  "inputBlock"};
@@ -134,6 +146,13 @@ std::optional<std::vector<PlayCommand>> ParsePlayScript(std::string_view text, c
             if (w.size() != 2) return fail("press takes NAME (one word)");
             c.kind = PlayCommand::Kind::Press;
             c.name = w[1];
+        } else if (w[0] == "dismiss") {
+            if (w.size() != 2 && w.size() != 3) return fail("dismiss takes NAME [SECONDS]");
+            c.kind = PlayCommand::Kind::Dismiss;
+            c.name = w[1];
+            c.seconds = ScriptPlayer::kDismissSeconds;
+            if (w.size() == 3 && (!ReadSeconds(w[2], c.seconds) || c.seconds <= 0.0))
+                return fail("dismiss: seconds must be a number above 0 and at most 3600: " + w[2]);
         } else if (w[0] == "wait-for") {
             if (w.size() < 2) return fail("wait-for takes EVENT [WORD...] [TIMEOUT]");
             c.kind = PlayCommand::Kind::WaitFor;
@@ -289,6 +308,12 @@ void ScriptPlayer::Begin(const PlayCommand& c, double dt) {
         case PlayCommand::Kind::Press:
             StartPress(c);
             return;
+        case PlayCommand::Kind::Dismiss:
+            dismissing_ = true;
+            phase_ = Phase::Dismiss;
+            frame_ = 0;
+            frames_ = std::max(1, static_cast<int>(std::lround(c.seconds / dt)));
+            return;
         case PlayCommand::Kind::Resize:
             engine::render::ApplyScreenSize(engine::World::Current(), c.to.x, c.to.y, 1.0f);
             phase_ = Phase::Idle;
@@ -357,8 +382,17 @@ void ScriptPlayer::BeforeFrame(double dt) {
             break;
         case Phase::Release:
             engine::Input::Current().PushPointerUp(Flat(last_));
-            phase_ = Phase::Idle;
+            phase_ = dismissing_ ? Phase::Dismiss : Phase::Idle;
+            frame_ = 0;
             if (!pendingFailure_.empty()) Fail(*current_, pendingFailure_);
+            break;
+        case Phase::Dismiss:
+            if (FindVisibleElement(current_->name)) {
+                StartPress(*current_);
+            } else if (++frame_ >= frames_) {
+                dismissing_ = false;
+                phase_ = Phase::Idle;
+            }
             break;
         case Phase::Wait:
             if (++frame_ >= frames_) phase_ = Phase::Idle;

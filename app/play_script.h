@@ -10,6 +10,9 @@
 //                              hit test decides what the finger meets: when something else
 //                              lies on top (a pop-up over the button), that is what is pressed,
 //                              and the script fails naming it. No visible element NAME fails too.
+//   dismiss NAME [SECONDS]     press the UI element NAME (as press does) each time it shows,
+//                              until it has not shown for SECONDS (default 3): closes pop-ups
+//                              that may come, however many (the booster introductions)
 //   wait SECONDS               let the game run
 //   resize W H                 the screen becomes W x H pixels (a resized window, a phone
 //                              turned round), refitted as a host refits it
@@ -42,14 +45,18 @@
 
 #include "engine/math/math.h"
 
+namespace engine {
+class GameObject;
+}
+
 namespace app {
 
 struct PlayCommand {
-    enum class Kind { Drag, Tap, Wait, Press, WaitFor, Expect, Resize };
+    enum class Kind { Drag, Tap, Wait, Press, Dismiss, WaitFor, Expect, Resize };
     Kind kind = Kind::Wait;
     engine::Int2 from{0, 0};
     engine::Int2 to{0, 0};           // resize: the new size
-    double seconds = 0.0;            // drag: length of the move; wait: how long; wait-for: timeout
+    double seconds = 0.0;            // drag: length of the move; wait: how long; wait-for, dismiss: timeout
     std::string name;                // press: the object; wait-for: the event; expect: the field
     std::vector<std::string> words;  // wait-for: what the fields must hold; expect: the value (one)
     int line = 0;
@@ -59,6 +66,10 @@ struct PlayCommand {
 std::optional<std::vector<PlayCommand>> ParsePlayScript(std::string_view text, const std::string& fileName,
                                                         std::string& error);
 std::optional<std::vector<PlayCommand>> LoadPlayScript(const std::string& path, std::string& error);
+
+// The top-most visible UI element whose object (or an object above its graphic) is `name`,
+// or null: what `press NAME` presses.
+engine::GameObject* FindVisibleElement(const std::string& name);
 
 // The fields `expect` may check.
 const std::vector<std::string>& ExpectFields();
@@ -87,9 +98,10 @@ public:
     static constexpr double kHoldSeconds = 0.25;
     static constexpr double kLevelWaitSeconds = 60.0;
     static constexpr double kWaitForSeconds = 10.0;
+    static constexpr double kDismissSeconds = 3.0;
 
 private:
-    enum class Phase { Idle, Move, Hold, Release, Wait, WaitLevel, WaitFor };
+    enum class Phase { Idle, Move, Hold, Release, Wait, WaitLevel, WaitFor, Dismiss };
     struct Seen {
         std::string event;
         std::vector<std::pair<std::string, std::string>> fields;  // key, value as text
@@ -111,6 +123,7 @@ private:
     engine::Vec3 groundDelta_{0.0f};
     engine::Vec3 last_{0.0f};
     bool failed_ = false;
+    bool dismissing_ = false;     // a press of a dismiss goes back to watching after its release
     std::string pendingFailure_;  // a press that met something else fails after its release
     std::string error_;
     // Trace events, kept only when the script has a wait-for.

@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "engine/core/log.h"
+#include "engine/core/pointer.h"
 #include "engine/core/time.h"
 #include "engine/core/trace.h"
 #include "engine/render/camera.h"
@@ -64,6 +65,11 @@ PlaceableGrid* BusMover::GridBelowReferenceCell(const Bus& bus) const {
 
 void BusMover::OnFingerDown(Vec3 screenPosition) {
     if (!_raycastOperations) return;
+    // A press on a pop-up, a HUD button or a booster button is theirs, not the board's.
+    if (engine::Pointer::IsOverUi(screenPosition)) {
+        _currentBus = nullptr;
+        return;
+    }
     Bus* bus = _raycastOperations->GetObjectOfTypeInParent<Bus>(BusLayerMask_, screenPosition);
     _currentBus = bus;
     if (!bus) return;

@@ -25,6 +25,10 @@ public:
     // Whether the UI hit test sees this graphic.
     bool raycastTarget() const { return raycastTarget_; }
     void SetRaycastTarget(bool v) { raycastTarget_ = v; }
+    // Whether a press on this graphic is kept from the 3D world under it. A hint laid over the
+    // world (a dimmed backdrop that points at a button) stops other UI but lets the world play.
+    bool shieldsWorld() const { return shieldsWorld_; }
+    void SetShieldsWorld(bool v) { shieldsWorld_ = v; }
 
     RectTransform* rectTransform() const { return GetRect(gameObject()); }
     // The nearest canvas on this object or above it, or null.
@@ -36,6 +40,7 @@ public:
 protected:
     Color color_ = Color::White();
     bool raycastTarget_ = true;
+    bool shieldsWorld_ = true;
 };
 
 class Image : public Graphic {

@@ -3,12 +3,23 @@
 #include <algorithm>
 
 #include "engine/core/input.h"
+#include "engine/core/pointer.h"
 #include "engine/core/screen.h"
 #include "engine/ui/layout.h"
 
 namespace engine::ui {
 
-UiSystem::UiSystem(World& world) : world_(world) {}
+UiSystem::UiSystem(World& world) : world_(world) {
+    // The game's "is the finger on the UI" question is this hit test, unless a test already
+    // answers it. Looked up at each call, so it never outlives the system.
+    auto& overUi = world.Service<PointerUiTest>().test;
+    if (!overUi) {
+        overUi = [&world](const Vec3& at) {
+            UiSystem* ui = world.FindService<UiSystem>();
+            return ui && ui->IsPointerShieldedFromWorld(Vec2(at.x, at.y));
+        };
+    }
+}
 UiSystem::~UiSystem() = default;
 
 UiSystem& UiSystem::Current() {
@@ -165,6 +176,12 @@ void UiSystem::RaycastAll(Vec2 p, std::vector<RaycastResult>& out) {
 bool UiSystem::IsPointerOverUi(Vec2 p) {
     RaycastAll(p, hits_);
     return !hits_.empty();
+}
+
+bool UiSystem::IsPointerShieldedFromWorld(Vec2 p) {
+    RaycastAll(p, hits_);
+    return std::any_of(hits_.begin(), hits_.end(),
+                       [](const RaycastResult& hit) { return hit.graphic->shieldsWorld(); });
 }
 
 GameObject* UiSystem::TopHit(Vec2 p) {

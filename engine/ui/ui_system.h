@@ -56,6 +56,9 @@ public:
     void RaycastAll(Vec2 screenPoint, std::vector<RaycastResult>& out);
     // True when any raycast target lies under the point.
     bool IsPointerOverUi(Vec2 screenPoint);
+    // True when a raycast target that shields the world (Graphic::shieldsWorld) lies under the
+    // point: the pointer's over-UI test, which keeps presses on the UI from the board.
+    bool IsPointerShieldedFromWorld(Vec2 screenPoint);
 
     // Every visible graphic, bottom to top (graphics with zero effective alpha included).
     void BuildDrawList(std::vector<UiDrawItem>& out);

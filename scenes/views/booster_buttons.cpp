@@ -52,7 +52,8 @@ B* BuildButton(engine::Transform& row, const char* name, float x, const char* ic
     button->highlightBG = glow;
     // Big enough to dim any screen around the button, whatever its size.
     engine::GameObject* dim = kit::Node(go.transform(), "ForceClickBG", {kit::kCenter, {0, 0}, Vec2(8000)});
-    kit::AddImage(*dim, "white", kit::palette::kDim, false);
+    // It keeps the other buttons from a tap, but the board under it stays in play.
+    kit::AddImage(*dim, "white", kit::palette::kDim, false)->SetShieldsWorld(false);
     dim->SetActive(false);
     button->forceClickBG = dim;
     engine::GameObject* arrow =

@@ -17,8 +17,9 @@ using nlohmann::json;
 using testing_support::PlayRun;
 using testing_support::ScratchDir;
 
+// The board's rules are played on a save whose boosters have been introduced.
 PlayRun Play(const std::string& level, const std::string& script, std::vector<std::string> extra = {},
-             bool boostersIntroduced = false) {
+             bool boostersIntroduced = true) {
     ScratchDir folder;
     if (boostersIntroduced) {
         // A save whose boosters have all been introduced, so no introduction covers the screens.
@@ -317,7 +318,7 @@ TEST(Play, EachLossShowsItsReasonAndRetryPlaysTheLevelAgain) {
         std::string script = std::string(c.script) +
                              "wait-for view_opened LevelFail 10\nwait 2\nexpect text:LevelFailText " +
                              c.text + "\npress RetryButton\nwait-for view_closed LevelFail 2\n";
-        PlayRun run = Play(c.level, script, {}, true);
+        PlayRun run = Play(c.level, script);
         EXPECT_EQ(run.status, 0) << c.text << "\n" << run.text;
         EXPECT_EQ(run.summary["result"], "lost") << run.text;
         EXPECT_EQ(TimeOf(run, "scene_loaded", "name", "Level file"),

@@ -15,6 +15,8 @@
 #include "engine/prefs/data_folder.h"
 #include "game/grid_manager.h"
 #include "game_support/board_invariants.h"
+#include "managers/level_manager.h"
+#include "managers/ui_manager.h"
 #include "scenes/build_table.h"
 #include "support/temp_dir.h"
 
@@ -25,9 +27,22 @@ constexpr int kRunsPerLevel = 10;
 constexpr double kDt = 1.0 / 30.0;
 constexpr int kFramesPerRun = 240;  // 8 s of play
 
-// A drag of a bus on the board (most of the time), a tap on any cell, or a short wait.
+// Whether a booster introduction covers the board.
+bool IntroductionOpen() {
+    auto* ui = tandrel::managers::UIManager::Instance();
+    const auto* view = ui ? ui->GetView(tandrel::enums::ViewType::BoosterUnlock) : nullptr;
+    return view && view->IsOpen();
+}
+
+// A drag of a bus on the board (most of the time), a tap on any cell, or a short wait; a
+// booster introduction is closed first, as a player closes it.
 app::PlayCommand RandomCommand(std::mt19937& random) {
     app::PlayCommand c;
+    if (IntroductionOpen()) {
+        c.kind = app::PlayCommand::Kind::Press;
+        c.name = "BoosterUnlockContinueButton";
+        return c;
+    }
     std::vector<engine::Int2> taken;
     engine::Int2 size{1, 1};
     if (auto* grid = tandrel::game::GridManager::Instance()) {
@@ -77,6 +92,10 @@ TEST_P(RandomPlay, BoardInvariantsHoldEveryFrame) {
         engine::World world;
         world.SetBuildTable(scenes::BuildTable());
         tandrel::testing::BoardInvariants invariants(world);
+        // At its place in the list: its own countdown and tutorial, and the booster
+        // introductions of the levels that unlock one.
+        tandrel::managers::LevelManager::PlayByItself(
+            tandrel::managers::LevelManager::SingleLevel{level, level + 1});
         world.LoadSceneImmediate(level + 1);
         std::optional<app::ScriptPlayer> player;
         for (int frame = 0; frame < kFramesPerRun && invariants.Faults().empty(); ++frame) {
@@ -87,6 +106,7 @@ TEST_P(RandomPlay, BoardInvariantsHoldEveryFrame) {
             invariants.CheckFrame();
         }
         world.Quit();
+        tandrel::managers::LevelManager::PlayByItself(std::nullopt);
         for (const std::string& fault : invariants.Faults()) ADD_FAILURE() << fault;
     }
     engine::SetDataFolder({});

@@ -121,7 +121,7 @@ TEST(Runner, ALevelPlayedByItselfIsThatLevelOnAFreshSave) {
          R"("name":"level_failed","level":31)"},
         // The win is the level's own (not the save's first level), and nothing follows it.
         {{"--level", "4", "--script", plan, "--trace"},
-         R"("scene":5,"sceneName":"Level 4","result":"won","failType":"None","moves":5,"levelTime":29.3497})",
+         R"("scene":5,"sceneName":"Level 4","result":"won","failType":"None","moves":5,"levelTime":32.883})",
          R"("name":"level_completed","level":4)"},
         // From the boot scene the game opens at the menu over the level (here the first, on a
         // fresh save): the script presses play, then the plan; the run ends on the

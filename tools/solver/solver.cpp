@@ -13,7 +13,13 @@ namespace {
 
 // Timings of the runner script, in seconds, kept on the safe side so that each move starts
 // only when everything the last one set going is over.
-constexpr double kOpeningWait = 1.0;    // the queues fill and the tutorial holds its buses
+constexpr double kOpeningWait = 1.0;  // the queues fill and the tutorial holds its buses
+// The booster introductions a level may open over the board, closed first as a player closes
+// them (a level file played by itself comes after the whole list: on a fresh save all four
+// boosters are new). Budgeted for four: each pop-up, its button and the pause before the next,
+// and the watch for one more.
+constexpr double kIntroductionWatch = 2.5;
+constexpr double kIntroductions = 4 * 1.75 + kIntroductionWatch;
 constexpr double kDragBase = 0.3;       // lift and settle of a drag
 constexpr double kDragPerCell = 0.25;   // 4 cells a second: the bus follows at up to 6
 constexpr double kTapSeconds = 0.2;     // a drop in place
@@ -230,7 +236,7 @@ std::vector<PlanStep> MakePlan(Rules& rules, const std::vector<Move>& moves) {
 }
 
 double PlanSeconds(const std::vector<PlanStep>& plan) {
-    double seconds = kOpeningWait;
+    double seconds = kIntroductions + kOpeningWait;
     for (const PlanStep& step : plan) seconds += step.dragSeconds + step.waitSeconds;
     return seconds;
 }
@@ -327,6 +333,8 @@ std::string RunnerScript(const scenes::LevelFile& level, const SolveResult& resu
     out << "# lumbrook-solve plan for " << level.fileName << "\n";
     out << "# " << result.plan.size() << " moves, " << result.states << " states explored in "
         << Number(result.seconds) << " s; about " << Number(PlanSeconds(result.plan)) << " s of play\n";
+    out << "# close the booster introductions, however many come\n";
+    out << "dismiss BoosterUnlockContinueButton " << Number(kIntroductionWatch) << "\n";
     out << "wait " << Number(kOpeningWait) << "\n";
     for (std::size_t i = 0; i < result.plan.size(); ++i) {
         const PlanStep& step = result.plan[i];

@@ -1,6 +1,7 @@
 // The level solver: an A* search over the rules of tools/solver/rules.h for the shortest winning
-// order of moves, and the plan written as a script for the headless runner (`drag C R C2 R2
-// SECONDS` and `wait SECONDS` lines).
+// order of moves, and the plan written as a script for the headless runner (the booster
+// introductions closed through their button, then `drag C R C2 R2 SECONDS` and `wait SECONDS`
+// lines).
 #pragma once
 
 #include <cstddef>
@@ -49,7 +50,8 @@ SolveResult Solve(const scenes::LevelFile& level, const SolveOptions& options = 
 // Replays `moves` from the start and fills in where the finger goes and how long to wait.
 std::vector<PlanStep> MakePlan(Rules& rules, const std::vector<Move>& moves);
 
-// How long the plan takes in the runner, the opening wait included.
+// How long the plan takes in the runner, the booster introductions closed first and the
+// opening wait included.
 double PlanSeconds(const std::vector<PlanStep>& plan);
 
 // The runner script of a solved level, with a comment line per move.

@@ -79,13 +79,17 @@ TEST(Solver, FindsTheShortestPlanAndWritesItAsARunnerScript) {
     std::vector<std::string> commands;
     while (std::getline(lines, line))
         if (!line.empty() && line[0] != '#') commands.push_back(line);
-    ASSERT_EQ(commands.size(), 5u) << script;
-    EXPECT_EQ(commands[0], "wait 1");
+    // The booster introductions are closed first, by their button, as a player closes them.
+    constexpr std::size_t kIntroLines = 1;
+    ASSERT_EQ(commands.size(), kIntroLines + 5) << script;
+    EXPECT_EQ(commands[0], "dismiss BoosterUnlockContinueButton 2.5");
+    const auto* plan = commands.data() + kIntroLines;
+    EXPECT_EQ(plan[0], "wait 1");
     // Pressed on (0, 2), whose front neighbour is free, not on (1, 2) in front of which Red stands.
-    EXPECT_EQ(commands[1], "drag 0 2 1 2 0.55");
-    EXPECT_EQ(commands[3], "drag 1 1 1 3 0.8");
-    EXPECT_EQ(commands[2].rfind("wait ", 0), 0u);
-    EXPECT_GT(std::stod(commands[2].substr(5)), 3.0) << "a leaving bus is waited for";
+    EXPECT_EQ(plan[1], "drag 0 2 1 2 0.55");
+    EXPECT_EQ(plan[3], "drag 1 1 1 3 0.8");
+    EXPECT_EQ(plan[2].rfind("wait ", 0), 0u);
+    EXPECT_GT(std::stod(plan[2].substr(5)), 3.0) << "a leaving bus is waited for";
 }
 
 TEST(Solver, SaysWhenNoOrderOfMovesWins) {
