@@ -58,7 +58,7 @@ TEST(FirstScreens, TheLoadingScreenFillsItsBarOverTheDelay) {
 }
 
 // The first start ends at the main menu over level 1: its home page (the level path with level 1
-// to play) and its shop page, on a small phone, a tall phone and a landscape window.
+// to play), its shop page and its settings pop-up, on a small phone, a tall phone and a landscape window.
 class MenuScreens : public ::testing::TestWithParam<engine::Int2> {};
 
 TEST_P(MenuScreens, TheFirstStartShowsTheMenuAndItsShop) {
@@ -76,6 +76,12 @@ TEST_P(MenuScreens, TheFirstStartShowsTheMenuAndItsShop) {
     Shot shop = TakeShot("menu_shop_" + suffix, "4", "--script " + script + " " + sizeArgument);
     ASSERT_FALSE(shop.picture.rgba.empty());
     ExpectMatchesReference(shop.picture, "menu_shop_" + suffix);
+
+    const std::string settings = scratch.Write(
+        "settings.txt", "wait-for view_opened MenuHome 30\nwait 0.3\npress HomeSettingsButton\n");
+    Shot popUp = TakeShot("settings_in_home_" + suffix, "4.5", "--script " + settings + " " + sizeArgument);
+    ASSERT_FALSE(popUp.picture.rgba.empty());
+    ExpectMatchesReference(popUp.picture, "settings_in_home_" + suffix);
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, MenuScreens,
