@@ -9,6 +9,7 @@
 #include "engine/tween/shortcuts.h"
 #include "engine/ui/ui_tweens.h"
 #include "managers/booster_manager.h"
+#include "managers/game_manager.h"
 #include "managers/time_booster_frozen_timer.h"
 #include "managers/ui_manager.h"
 
@@ -71,11 +72,29 @@ void BoosterBuyView::Start() {
             Close();
         });
     }
+    CloseWhenLevelEnds();
+}
+
+void BoosterBuyView::CloseWhenLevelEnds() {
+    // Won, lost or restarted, the booster would refuse the use, and a buy press would do nothing
+    // over the result screen: the pop-up closes with the level instead.
+    levelEndConnections_.clear();
+    managers::GameManager* game = managers::GameManager::Instance();
+    if (!game) return;
+    for (engine::Event<>* end : {&game->OnLevelCompleted, &game->OnLevelFailed, &game->OnLevelRestarted})
+        levelEndConnections_.push_back(end->Connect([this] { Close(); }));
+}
+
+void BoosterBuyView::OnSceneLoaded() {
+    Close();
+    // Joined again in case the game manager was made with this scene.
+    CloseWhenLevelEnds();
 }
 
 void BoosterBuyView::OnDestroy() {
     closeConnection_.Reset();
     buyConnection_.Reset();
+    levelEndConnections_.clear();
 }
 
 void BoosterBuyView::Open() {

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "data/booster_unlock_data.h"
 #include "engine/core/event.h"
@@ -74,6 +75,8 @@ public:
 
     void Open() override;
     void Close() override;
+    // A booster can no longer be bought once the level is over or another loads: the pop-up goes.
+    void OnSceneLoaded() override;
 
     // The booster on sale: the one the pop-up was opened for.
     const data::BoosterUnlockData* Offered() const { return offeredData_; }
@@ -91,6 +94,7 @@ protected:
 private:
     void Buy();
     engine::tasks::Task CloseAfterFade();
+    void CloseWhenLevelEnds();
 
     engine::Ref<managers::LevelManager> _levelManager;
     engine::Ref<economy::CurrencyManager> _currencyManager;
@@ -103,6 +107,7 @@ private:
     bool closing_ = false;
     engine::Connection closeConnection_;
     engine::Connection buyConnection_;
+    std::vector<engine::Connection> levelEndConnections_;
 };
 
 }  // namespace tandrel::ui

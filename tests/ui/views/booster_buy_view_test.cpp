@@ -2,6 +2,7 @@
 // use that really fires, of the booster it was opened for.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -115,6 +116,43 @@ TEST(BoosterBuyView, SellsTheBoosterItWasOpenedForWhenAnotherButtonIsTappedMeanw
         if (e.name == "booster_used" || e.name == "booster_purchased")
             used.push_back(e.params->stringVals.at("booster_type"));
     EXPECT_EQ(used, (std::vector<std::string>{"shuffle_booster", "shuffle_booster"}));
+}
+
+TEST(BoosterBuyView, ClosesWithTheLevelSoNoDeadBuyButtonLiesOverTheResultScreen) {
+    struct Case {
+        const char* what;
+        std::function<void(managers::GameManager&)> end;
+    };
+    const Case cases[] = {
+        {"won", [](managers::GameManager& g) { g.CompleteLevel(); }},
+        {"lost", [](managers::GameManager& g) { g.FailLevel(managers::LevelFailType::TimeOut); }},
+        {"restarted", [](managers::GameManager& g) { g.RestartLevel(); }},
+    };
+    for (const Case& c : cases) {
+        BoosterScreen s(9, Save(250));
+        s.Tap(BoosterObjectEnum::Vacuum);
+        ASSERT_TRUE(s.buyView->IsOpen()) << c.what;
+        c.end(*managers::GameManager::Instance());
+        s.w.RunFor(1.5);
+        EXPECT_FALSE(s.buyView->IsOpen()) << c.what;
+        EXPECT_EQ(Coins(), 250) << c.what;
+        EXPECT_TRUE(Reports(s).empty()) << c.what;
+    }
+
+    // Open again in the next level, it sells as before.
+    BoosterScreen s(9, Save(250));
+    s.Tap(BoosterObjectEnum::Vacuum);
+    managers::GameManager::Instance()->RestartLevel();
+    s.w.RunFor(1.5);
+    s.LoadLevel();
+    // The gameplay screen, not built here, would put the new level in play.
+    s.SetState(GameState::Gameplay);
+    s.Tap(BoosterObjectEnum::Vacuum);
+    ASSERT_TRUE(s.buyView->IsOpen());
+    s.buyView->buyButton->Press();
+    s.w.RunFor(0.5);
+    EXPECT_EQ(Coins(), 150);
+    EXPECT_FALSE(s.buyView->IsOpen());
 }
 
 }  // namespace
