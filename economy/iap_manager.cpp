@@ -43,24 +43,28 @@ void IAPManager::Start() {
 }
 
 void IAPManager::InitializeOffer(const std::string& productId) {
-    // Only a success would grant, and only through the grant of the product bought.
-    backEnd_->Purchase(productId, [this](const PurchaseAnswer& answer) {
+    // Only a success would grant, and only through the grant of the product bought. A store may
+    // answer later, after this scene's store manager has gone: the failure still shows.
+    backEnd_->Purchase(productId, [self = engine::Ref<IAPManager>(this)](const PurchaseAnswer& answer) {
         if (!answer.succeeded) {
             engine::Log::Info("Purchase of " + answer.productId + " failed: " + answer.message);
             // The failed view takes the place of the waiting overlay.
             if (managers::UIManager* registry = managers::UIManager::Instance())
                 registry->LoadView(enums::ViewType::PurchaseFailed);
-        } else if (answer.productId == removeAdsProductId) {
-            engine::tasks::StartRoutine(this, GiveRemoveAdsRewards());
         }
-        OnPurchaseAnswered.Invoke(answer);
+        IAPManager* store = self.Get();
+        if (!store) return;
+        if (answer.succeeded && answer.productId == store->removeAdsProductId)
+            engine::tasks::StartRoutine(store, store->GiveRemoveAdsRewards());
+        store->OnPurchaseAnswered.Invoke(answer);
     });
 }
 
 void IAPManager::Restore() {
     isRestorePurchase = true;
-    backEnd_->Restore(
-        [this](bool succeeded, const std::string& message) { OnTransactionsRestored(succeeded, message); });
+    backEnd_->Restore([self = engine::Ref<IAPManager>(this)](bool succeeded, const std::string& message) {
+        if (IAPManager* store = self.Get()) store->OnTransactionsRestored(succeeded, message);
+    });
 }
 
 void IAPManager::OnTransactionsRestored(bool success, const std::string& source) {

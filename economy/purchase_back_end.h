@@ -1,6 +1,7 @@
 // What the store manager asks of a platform store: buy a product, restore earlier purchases.
-// Each answer comes through a callback. A real store goes behind this interface; the one here
-// answers every request with "store not available", so nothing is ever granted.
+// Each answer comes through a callback, at once or later on the main thread. A real store goes
+// behind this interface; the one here answers every request with "store not available", so
+// nothing is ever granted.
 #pragma once
 
 #include <functional>

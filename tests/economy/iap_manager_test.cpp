@@ -125,6 +125,14 @@ TEST(IAPManager, AdRemovalBoughtIsStoredOnceTheAdvertPacingIsAboutAndReadAtTheNe
     w.RunFor(0.5);
     EXPECT_EQ(notices, 1);
 
+    // A restore that the store makes is reported as completed.
+    store->displayedLevel = [] { return std::optional<int32_t>(3); };
+    store->Restore();
+    ASSERT_FALSE(w.Events().empty());
+    EXPECT_EQ(w.Events().back().name, "restore_purchase_completed");
+    EXPECT_EQ(w.Events().back().level, 3);
+    EXPECT_FALSE(store->isRestorePurchase);
+
     w.Relaunch();
     UserPurchasesManager::IsBoughtRemoveAds = false;
     w.Add<UserPurchasesManager>("Purchases");

@@ -140,7 +140,45 @@ TEST(OfferTiles, FollowTheStoreManagerOfTheCurrentScene) {
     s.shop->Close();
     s.shop->Open();
     for (const auto& entry : list->noAdsRelatedElements) EXPECT_FALSE(entry->activeSelf()) << entry->name();
+
+    // A tile destroyed with its list hears neither the store nor a later scene load.
+    engine::Destroy(&list->gameObject());
+    s.w.Step();
+    s.LoadStoreScene();
+    s.store()->OnIAPInitialized.Invoke();
+    s.store()->OnRemoveAdsPurchased.Invoke();
+    EXPECT_EQ(s.w.log().Count(engine::LogLevel::Error), 0);
     economy::UserPurchasesManager::IsBoughtRemoveAds = false;
+}
+
+// A store that answers when told to, as a real one does after its purchase dialog.
+class LaterStore final : public economy::PurchaseBackEnd {
+public:
+    std::vector<std::function<void(const PurchaseAnswer&)>>* pending;
+    explicit LaterStore(std::vector<std::function<void(const PurchaseAnswer&)>>& p) : pending(&p) {}
+    void Purchase(const std::string&, std::function<void(const PurchaseAnswer&)> done) override {
+        pending->push_back(std::move(done));
+    }
+    void Restore(std::function<void(bool, const std::string&)> done) override { done(false, "later"); }
+};
+
+TEST(OfferTiles, AStoreAnswerThatComesAfterTheSceneChangedStillEndsTheWait) {
+    ShopScreen s(OfferShown());
+    s.shop->Open();
+    s.w.Step();
+    std::vector<std::function<void(const PurchaseAnswer&)>> pending;
+    s.store()->SetBackEnd(std::make_unique<LaterStore>(pending));
+    const int failures = s.failed->refreshes;
+    s.Button("ShopCoinPack2Buy")->Press();
+    ASSERT_EQ(pending.size(), 1u);
+    EXPECT_TRUE(s.loading->IsOpen()) << "waiting for the store";
+    EXPECT_EQ(s.failed->refreshes, failures);
+
+    // The scene's store manager goes before the store answers.
+    s.LoadStoreScene();
+    pending[0]({false, "coin_pack_2_lumbrook", "cancelled"});
+    EXPECT_EQ(s.failed->refreshes, failures + 1) << "the failed view follows";
+    EXPECT_EQ(Coins(), 40);
 }
 
 TEST(NoAdsOpenViewButton, OpensTheOfferWithoutAReportOfItsOwnAndHidesOnceAdRemovalIsOwned) {
