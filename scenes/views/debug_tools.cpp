@@ -48,10 +48,14 @@ void BuildDebugTools(engine::Transform& canvas) {
          Vec2(kit::kIconButton),
          {0, 1}});
     sceneUi->completeLevelButton = complete.button;
-    // The scene's name on a dark plate of its own, readable over the board and over a pop-up.
+    // The scene's name on a dark plate of its own, readable over the board. It only informs, so
+    // it sorts just over the HUD, under the screens and pop-ups that open over the level.
     const kit::Box nameBox{
         kit::kTopLeft, {kit::kMargin, kColumnTop - 2 * (kit::kIconButton + kit::kGap)}, {420, 72}, {0, 1}};
     engine::GameObject* plate = kit::Node(overlay->transform(), "SceneTextPlate", nameBox);
+    auto* plateCanvas = plate->AddComponent<engine::ui::Canvas>();
+    plateCanvas->SetOverrideSorting(true);
+    plateCanvas->SetSortingOrder(sorting::kHud + 1);
     kit::AddImage(*plate, "white", kit::palette::kHudPlate, false)->SetRaycastTarget(false);
     sceneUi->sceneTextPlate = plate;
     sceneUi->sceneText =

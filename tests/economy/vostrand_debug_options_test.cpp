@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "economy/remote_config.h"
 #include "game_support/game_test_world.h"
 #include "managers/game_manager.h"
@@ -81,30 +83,42 @@ TEST(VostrandDebugOptions, AJumpToLevel45PlaysPosition15OfTheDefaultLoop) {
     EXPECT_EQ(d.Option("CurrentLevelIndex").getText(), "15");
 }
 
-TEST(VostrandDebugOptions, WinAndLossButtonsEndThePlayedLevel) {
+TEST(VostrandDebugOptions, WinAndLossButtonsEndThePlayedLevelOnly) {
     struct Case {
         const char* button;
-        const char* event;
+        managers::GameState state;  // when the button is pressed
+        const char* event;          // nullptr: none
         bool unknownFailLogged;
     };
     const Case cases[] = {
-        {"CompleteLevel", "level_completed", false},
-        {"FailLevel", "level_failed", true},
+        {"CompleteLevel", managers::GameState::Gameplay, "level_completed", false},
+        {"FailLevel", managers::GameState::Gameplay, "level_failed", true},
+        // A pop-up has the level paused: the buttons change nothing.
+        {"FailLevel", managers::GameState::Settings, nullptr, false},
+        {"CompleteLevel", managers::GameState::Settings, nullptr, false},
     };
     for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.button) + " in state " + std::to_string(static_cast<int>(c.state)));
         DebugWorld d("true");
         d.Option("SelectedLevelIndex").setNumber(3);
         d.Option("LoadLevel").invoke();
         d.w.Step();
         auto* game = managers::GameManager::Instance();
-        game->ChangeGameState(managers::GameState::Gameplay);
+        game->ChangeGameState(c.state);
         d.Option(c.button).invoke();
+        if (!c.event) {
+            EXPECT_EQ(game->CurrentGameState(), c.state);
+        }
         d.w.RunFor(2.0);
-        bool reported = false;
-        for (const auto& e : d.w.Events()) reported = reported || (e.name == c.event && e.level == 3);
-        EXPECT_TRUE(reported) << c.button;
-        EXPECT_EQ(d.w.log().Contains(engine::LogLevel::Error, "Unknown level fail type"), c.unknownFailLogged)
-            << c.button;
+        bool reported = false, anyEnd = false;
+        for (const auto& e : d.w.Events()) {
+            reported = reported || (c.event && e.name == c.event && e.level == 3);
+            anyEnd = anyEnd || e.name == "level_completed" || e.name == "level_failed";
+        }
+        EXPECT_EQ(reported, c.event != nullptr);
+        EXPECT_EQ(anyEnd, c.event != nullptr);
+        EXPECT_EQ(d.w.log().Contains(engine::LogLevel::Error, "Unknown level fail type"),
+                  c.unknownFailLogged);
     }
 }
 
