@@ -1,5 +1,5 @@
 // The in-level settings pop-up: a sound switch (and a hidden haptics switch), the privacy and
-// contact links, and home and restart at the bottom.
+// contact links, the restore of purchases, and home and restart at the bottom.
 #include "ui/views/settings_view_monetization.h"
 
 #include "scenes/views/pop_up_parts.h"
@@ -16,7 +16,7 @@ using engine::Vec2;
 
 namespace {
 
-constexpr Vec2 kPanelSize{900, 900};
+constexpr Vec2 kPanelSize{900, 1080};
 constexpr float kRowWidth = kSettingsRowWidth;
 
 }  // namespace
@@ -46,6 +46,11 @@ void BuildSettingsInGameView(engine::Transform& canvas) {
         kit::BuildButton<ui::UIButton>(content, "ContactButton", kit::ButtonStyle::Secondary, "Contact us",
                                        std::nullopt, {kit::kTop, {0, y}, wide, {0.5f, 1}});
     view->contactUsButton = contact.button;
+    y -= kit::kButtonHeight + kit::kGap;
+    auto restore = kit::BuildButton<ui::UIButton>(content, "RestorePurchaseButton",
+                                                  kit::ButtonStyle::Secondary, "Restore purchases",
+                                                  std::nullopt, {kit::kTop, {0, y}, wide, {0.5f, 1}});
+    view->restorePurchaseButton = restore.button;
 
     const Vec2 half{(kRowWidth - kit::kGap) * 0.5f, kit::kButtonHeight};
     auto home = kit::BuildButton<ui::UIButton>(

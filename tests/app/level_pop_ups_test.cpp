@@ -86,6 +86,11 @@ TEST(LevelPopUps, SettingsHoldThePlayWhileOpenAndGiveItBack) {
                                  "press SettingsButton\nwait-for view_opened SettingsInGame\nwait 1\n" +
                                  "expect state Settings\n"
                                  "expect inputBlock 1\n"
+                                 // Asking the store to restore purchases keeps the pop-up.
+                                 "press RestorePurchaseButton\n"
+                                 "wait-for analytics restore_purchase_tapped\n"
+                                 "wait 0.2\n"
+                                 "expect state Settings\n"
                                  "press CloseButton\n"
                                  "wait-for view_closed SettingsInGame\n"
                                  "expect state Gameplay\n"

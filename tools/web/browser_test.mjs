@@ -223,8 +223,8 @@ try {
       const settings = await trace.wait((e) => e.event === 'view_opened' && e.view === 'SettingsInGame', 5,
                                         settingsFrom);
       await page.waitForTimeout(1000);
-      await tapAt([270, 460]);
-      await tapAt([270, 550]);
+      await tapAt([270, 415]);
+      await tapAt([270, 505]);
       await page.waitForTimeout(300);
       const opened = await page.evaluate(() => window.__opened);
       const expected = [[links.privacy_policy_url, '_blank'], ['mailto:' + links.contact_email, '_blank']];

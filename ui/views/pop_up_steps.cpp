@@ -1,10 +1,12 @@
 #include "ui/views/pop_up_steps.h"
 
+#include "economy/mirevault.h"
 #include "engine/tween/shortcuts.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_tweens.h"
 #include "managers/haptic_manager.h"
 #include "managers/input_manager.h"
+#include "managers/level_manager.h"
 
 namespace tandrel::ui {
 
@@ -16,6 +18,16 @@ void LightHaptic() {
 void MoveInputBlock(int by) {
     if (managers::InputManager* input = managers::InputManager::Instance())
         input->manualInputBlockCounter += by;
+}
+
+void ReportLevelEvent(const char* event, const economy::Params* params) {
+    managers::LevelManager* levels = managers::LevelManager::Instance();
+    const int32_t level = levels ? levels->FakeLevelNumber() : 0;
+    if (params) {
+        economy::Mirevault::Event(event, level, *params);
+    } else {
+        economy::Mirevault::Event(event, level);
+    }
 }
 
 engine::tween::Sequence HeartFlight::Play(engine::ui::Label* label, const engine::ui::RectTransform& screen,

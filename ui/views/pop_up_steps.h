@@ -1,9 +1,11 @@
 // Small steps the level's pop-ups share: the light haptic of their buttons, the input-block
-// counter, and the "+1" / "-1" flight to the hearts in the screen's top-left corner.
+// counter, a report tagged with the level, and the "+1" / "-1" flight to the hearts in the
+// screen's top-left corner.
 #pragma once
 
 #include <functional>
 
+#include "economy/params.h"
 #include "engine/math/math.h"
 #include "engine/tween/easing.h"
 #include "engine/tween/sequence.h"
@@ -14,6 +16,8 @@ namespace tandrel::ui {
 void LightHaptic();
 // Adds `by` to the input manager's block counter (no floor).
 void MoveInputBlock(int by);
+// A report tagged with the level shown to the player.
+void ReportLevelEvent(const char* event, const economy::Params* params = nullptr);
 
 // A label flying from where it sits to the hearts, shrinking and fading on the way. `landed`
 // runs when the move ends; the interval `endDelay` follows.

@@ -1,10 +1,8 @@
 #include "ui/views/revive_steps.h"
 
 #include "economy/currency_manager.h"
-#include "economy/mirevault.h"
 #include "economy/vur_price_manager.h"
 #include "managers/game_manager.h"
-#include "managers/level_manager.h"
 #include "managers/ui_manager.h"
 #include "ui/views/pop_up_steps.h"
 
@@ -13,16 +11,6 @@ namespace tandrel::ui {
 int32_t Balance(const char* key) {
     economy::CurrencyManager* wallet = economy::CurrencyManager::Instance();
     return wallet ? wallet->GetCurrencyAmount(key) : 0;
-}
-
-void ReportLevelEvent(const char* event, const economy::Params* params) {
-    managers::LevelManager* levels = managers::LevelManager::Instance();
-    const int32_t level = levels ? levels->FakeLevelNumber() : 0;
-    if (params) {
-        economy::Mirevault::Event(event, level, *params);
-    } else {
-        economy::Mirevault::Event(event, level);
-    }
 }
 
 bool ReviveAffordable(int32_t cost) {

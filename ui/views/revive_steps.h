@@ -10,8 +10,6 @@
 namespace tandrel::ui {
 
 int32_t Balance(const char* key);
-// A report tagged with the level shown to the player.
-void ReportLevelEvent(const char* event, const economy::Params* params = nullptr);
 
 // The revive button's first steps: the haptic and "keep_playing_clicked"; with fewer coins
 // than `cost` it opens the in-level shop, reports "keep_playing_cantafford" and returns false

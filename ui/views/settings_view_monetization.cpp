@@ -1,5 +1,6 @@
 #include "ui/views/settings_view_monetization.h"
 
+#include "economy/iap_manager.h"
 #include "economy/mirevault.h"
 #include "engine/core/log.h"
 #include "engine/core/url.h"
@@ -41,6 +42,7 @@ void SettingsView_Monetization::Start() {
     bind(homeButton, &SettingsView_Monetization::OnHomeButton);
     bind(privacyPolicyButton, &SettingsView_Monetization::OnPrivacyPolicyButton);
     bind(contactUsButton, &SettingsView_Monetization::OnContactUsButton);
+    bind(restorePurchaseButton, &SettingsView_Monetization::OnRestorePurchaseButton);
     entrance.RecordTargets();
 }
 
@@ -109,6 +111,13 @@ void SettingsView_Monetization::OnContactUsButton() {
         return;
     }
     engine::Url::Open("mailto:" + emailAddress);
+}
+
+void SettingsView_Monetization::OnRestorePurchaseButton() {
+    ReportLevelEvent("restore_purchase_tapped");
+    LightHaptic();
+    if (economy::UserPurchasesManager::IsBoughtRemoveAds) return;
+    if (economy::IAPManager* store = economy::IAPManager::Instance()) store->Restore();
 }
 
 }  // namespace tandrel::ui

@@ -1,7 +1,7 @@
 // The in-level settings pop-up: the sound switch (the haptics switch is built but kept hidden),
-// the privacy policy and contact links, and the home and restart buttons, which ask through the
-// leave-level pop-up first. While it is open the game is in the Settings state and play input
-// is held (the input-block counter is raised).
+// the privacy policy and contact links, the restore of earlier purchases, and the home and
+// restart buttons, which ask through the leave-level pop-up first. While it is open the game is
+// in the Settings state and play input is held (the input-block counter is raised).
 #pragma once
 
 #include <string>
@@ -26,6 +26,7 @@ public:
     engine::Ref<engine::ui::Label> soundStateText;
     engine::Ref<UIButton> privacyPolicyButton;
     engine::Ref<UIButton> contactUsButton;
+    engine::Ref<UIButton> restorePurchaseButton;
     engine::Ref<UIButton> restartButton;
     engine::Ref<UIButton> homeButton;
     // The state found when the pop-up last opened from closed; closing returns to it.
@@ -47,6 +48,8 @@ public:
     void OnHomeButton();
     void OnPrivacyPolicyButton();
     void OnContactUsButton();
+    // Reported; asks the store to restore earlier purchases unless ad removal is already owned.
+    void OnRestorePurchaseButton();
 
     void Start() override;
     void OnDestroy() override;

@@ -1,5 +1,5 @@
 // The leave-level question in a launched game: a confirmation cut short by closing leaves the
-// question usable at its next opening, and takes no heart.
+// question usable at its next opening, and takes no heart; one cut short by quitting takes it.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -38,6 +38,27 @@ TEST(LeaveLevelView, AConfirmationClosedMidwayTakesNoHeartAndTheNextOpeningStill
     EXPECT_EQ(reports(), 2) << "one report per confirmation, the reopened one included";
     w.RunFor(1.5);
     EXPECT_EQ(hearts(), before - 1);
+}
+
+// Quitting during the "-1" flight takes the heart at quit, with a log line; quitting after it
+// landed takes nothing more.
+TEST(LeaveLevelView, AQuitDuringTheConfirmationStillCostsItsHeartOnce) {
+    for (const double quitAfter : {0.1, 0.7}) {
+        SCOPED_TRACE(quitAfter);
+        testing::LaunchedGame g;
+        const int before = economy::CurrencyManager::Instance()->GetCurrencyAmount("heartCurrency");
+        auto& view = g.Open<LeaveLevelView>(enums::ViewType::LeaveLevel);
+        view.SetLeaveButtonTarget(true);
+        g.w.RunFor(1.0);
+        view.OnHomeButton();
+        g.w.RunFor(quitAfter);
+        ASSERT_TRUE(view.isPlayingMinusOneSequence);
+        const bool landed = view.isDecreasedHeart;
+        EXPECT_EQ(landed, quitAfter > 0.6);
+        g.w.world().Quit();
+        EXPECT_EQ(economy::CurrencyManager::Instance()->GetCurrencyAmount("heartCurrency"), before - 1);
+        EXPECT_EQ(g.w.log().Contains("Leave Level View Application Quit, Reducing Heart Currency"), !landed);
+    }
 }
 
 }  // namespace

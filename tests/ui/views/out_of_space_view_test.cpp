@@ -1,4 +1,5 @@
-// The out-of-space pop-up in a launched game: each way out and the reports it sends, in order.
+// The out-of-space pop-up in a launched game: each way out and the reports it sends, in order;
+// with too few coins both revive pop-ups send the player to the shop and stay.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -9,6 +10,7 @@
 #include "game_support/launched_game.h"
 #include "managers/game_manager.h"
 #include "ui/views/out_of_space_view.h"
+#include "ui/views/time_up_view.h"
 
 namespace tandrel::ui {
 namespace {
@@ -107,6 +109,34 @@ TEST(OutOfSpaceView, DecliningNeverChangesALevelThatHasEnded) {
         EXPECT_EQ(g.game().CurrentGameState(), ended);
         EXPECT_EQ(g.game().CurrentLevelFailType(), failType);
         EXPECT_FALSE(view.IsOpen());
+    }
+}
+
+// The price is 0, so only a balance below 0 is too little.
+TEST(RevivePopUps, WithTooFewCoinsTheShopOpensAndThePopUpStays) {
+    for (const enums::ViewType type : {enums::ViewType::OutOfSpace, enums::ViewType::TimeIsUp}) {
+        SCOPED_TRACE(enums::ToString(type));
+        Game g;
+        economy::CurrencyManager::Instance()->SetCurrency("coinCurrency", -5);
+        const int before = g.Block();
+        BaseView* view = managers::UIManager::Instance()->LoadView(type);
+        ASSERT_NE(view, nullptr);
+        const std::size_t from = g.w.Events().size();
+        if (auto* space = dynamic_cast<OutOfSpaceView*>(view)) space->OnReviveButton();
+        if (auto* time = dynamic_cast<TimeUpView*>(view)) time->OnReviveButton();
+        EXPECT_EQ(g.Reports(from), (std::vector<std::string>{"keep_playing_clicked", "iap_store_opened",
+                                                             "keep_playing_cantafford"}))
+            << "and no booster fired";
+        EXPECT_EQ(economy::CurrencyManager::Instance()->GetCurrencyAmount("coinCurrency"), -5);
+        EXPECT_TRUE(view->IsOpen());
+        BaseView* shop = managers::UIManager::Instance()->GetView(enums::ViewType::ShopInGame);
+        ASSERT_TRUE(shop && shop->IsOpen());
+        EXPECT_EQ(g.Block(), before + 2) << "the pop-up and the shop over it hold play";
+        // The shop closed, the revive is offered again over the level still in play.
+        shop->Close();
+        EXPECT_TRUE(view->IsOpen());
+        EXPECT_EQ(g.Block(), before + 1);
+        EXPECT_EQ(g.game().CurrentGameState(), GameState::Gameplay);
     }
 }
 

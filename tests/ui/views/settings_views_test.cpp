@@ -1,6 +1,9 @@
-// Both settings pop-ups in a launched game: the state they hold and give back, and their
-// switches showing what is saved at every opening.
+// Both settings pop-ups in a launched game: the state they hold and give back, their switches
+// showing what is saved at every opening, and the in-level one's restore of purchases.
 #include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
 
 #include "engine/prefs/preferences.h"
 #include "game_support/launched_game.h"
@@ -16,6 +19,7 @@ namespace {
 using managers::GameState;
 
 struct Game : testing::LaunchedGame {
+    using LaunchedGame::LaunchedGame;
     BaseView& View(enums::ViewType type) { return *managers::UIManager::Instance()->GetView(type); }
 };
 
@@ -73,6 +77,34 @@ TEST(SettingsView, ItsSwitchesShowWhatIsSavedAtEveryOpening) {
     view.soundToggle.Get()->button.Get()->onClick.Invoke();
     ASSERT_EQ(trace.Of("sound").size(), 1u) << "switching on plays the settings sound once";
     EXPECT_EQ(trace.Of("haptic").back()["type"], "SoftImpact");
+}
+
+// The store here answers every restore with a failure, which it reports; owning ad removal
+// already, the press is only reported.
+TEST(SettingsView_Monetization, RestoreAsksTheStoreUnlessAdRemovalIsOwned) {
+    struct Case {
+        int owned;
+        std::vector<std::string> reports;
+    };
+    for (const Case& c : {Case{0, {"restore_purchase_tapped", "restore_purchase_failed"}},
+                          Case{1, {"restore_purchase_tapped"}}}) {
+        SCOPED_TRACE(c.owned);
+        Game g({{"isBoughtRemoveAds", c.owned}});
+        auto& view = *managers::UIManager::Instance()->GetView<SettingsView_Monetization>(
+            enums::ViewType::SettingsInGame);
+        view.Open();
+        g.w.RunFor(1.0);
+        testing::TraceRecorder trace;
+        const std::size_t from = g.w.Events().size();
+        view.restorePurchaseButton.Get()->onClick.Invoke();
+        g.w.RunFor(0.2);
+        EXPECT_EQ(g.Reports(from), c.reports);
+        const auto haptics = trace.Of("haptic");
+        ASSERT_FALSE(haptics.empty());
+        EXPECT_EQ(haptics.front()["type"], "LightImpact");
+        EXPECT_TRUE(view.IsOpen()) << "the pop-up stays";
+        EXPECT_EQ(g.game().CurrentGameState(), GameState::Settings);
+    }
 }
 
 }  // namespace
