@@ -1,6 +1,7 @@
 // The whole launch, as a player gets it: the runner from scene 0 on a device with no saved
 // data reaches the first level through the loading screen; a win there moves the saved
-// counters on; the next run starts at the second level.
+// counters on; the next run starts at the second level, which the menu's level path shows as
+// the one to play.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -101,8 +102,17 @@ TEST(Launch, AScriptedWinOnTheFirstRunSavesLevelTwoAndTheNextRunStartsThere) {
         EXPECT_EQ(store.GetInt("fake_level_number"), 2);
     }
 
-    Summary second = RunGame(data, {"--seconds", "3"});
-    EXPECT_EQ(second.status, 0);
+    // The menu over level 2 shows it as the level to play, level 1 below it and the next five
+    // above.
+    const std::string menu = rootScratch.Write("menu.txt",
+                                               "wait-for view_opened MenuHome 30\n"
+                                               "wait 0.5\n"
+                                               "expect text:LevelText0 7\n"
+                                               "expect text:LevelText4 3\n"
+                                               "expect text:LevelText5 2\n"
+                                               "expect text:LevelText6 1\n");
+    Summary second = RunGame(data, {"--script", menu, "--seconds", "5"});
+    EXPECT_EQ(second.status, 0) << second.out;
     EXPECT_NE(second.out.find(R"("scene":3,"sceneName":"Level 2")"), std::string::npos) << second.out;
 }
 
