@@ -1,11 +1,13 @@
 // lumbrook in the browser: the game on the page's canvas (WebGL 2), with its content in the
 // page's preloaded data and its saves in IndexedDB. The page's address may ask for the trace
-// (`?trace`): one JSON line per game event on the browser's console, as the runner's --trace.
+// (`?trace`): one JSON line per game event on the browser's console, as the runner's --trace;
+// and for the debug tools (`?debug`), as the desktop game's --debug.
 #include <emscripten/emscripten.h>
 
 #include <cstdio>
 #include <memory>
 
+#include "economy/remote_config.h"
 #include "engine/audio/audio_source.h"
 #include "engine/audio/device/openal_backend.h"
 #include "engine/core/content_folder.h"
@@ -80,6 +82,9 @@ int main() {
             engine::Trace::Emit("log", {{"level", engine::ToString(e.level)}, {"text", e.text}});
         });
     }
+
+    if (EM_ASM_INT(return new URLSearchParams(location.search).has("debug") ? 1 : 0;))
+        tandrel::economy::RemoteConfig::GetInstance().variables["isShowDebugMenu"] = "true";
 
     world = new engine::World(std::make_unique<engine::SystemClock>());
     world->SetBuildTable(scenes::BuildTable());

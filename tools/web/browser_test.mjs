@@ -145,6 +145,11 @@ try {
     }
     check(menu !== null && played !== null, 'a fresh start opens the menu over level 1, and a tap on play goes to the level');
   }
+  if (played) {
+    await page.waitForTimeout(500);
+    const bug = await page.evaluate(() => Module.ccall('lumbrook_web_element_x', 'number', ['string'], ['DebugOptionsButton']));
+    check(bug < 0, 'without ?debug no debug button is on the screen');
+  }
 
   // Level 1 pictured at the desktop reference's moment: 3.12 s after the level loaded (under the
   // menu), when the tutorial's hand rests on its cell (its 1.7 s pass runs from the load) and the
@@ -231,6 +236,35 @@ try {
       check(settings !== null && JSON.stringify(opened) === JSON.stringify(expected),
             "the settings' privacy and contact links open new tabs", JSON.stringify(opened));
     }
+  }
+
+  // With ?debug, a fresh page's HUD has the debug button; its panel wins the level.
+  {
+    const debugContext = await browser.newContext({
+      viewport: { width: 540, height: 960 }, deviceScaleFactor: 1, isMobile: true, hasTouch: true,
+    });
+    const debugPage = await debugContext.newPage();
+    const debugCdp = await debugContext.newCDPSession(debugPage);
+    const debugTrace = new Trace(debugPage);
+    await debugPage.goto(url + '?trace&debug');
+    const opened = (view, seconds, from) =>
+      debugTrace.wait((e) => e.event === 'view_opened' && e.view === view, seconds, from);
+    let won = null;
+    if (await opened('MenuHome', 60)) {
+      await debugPage.waitForTimeout(300);
+      let from = debugTrace.events.length;
+      await tap(debugPage, debugCdp, 'PlayButton');
+      if (await opened('Gameplay', 10, from)) {
+        await debugPage.waitForTimeout(1000);
+        await tap(debugPage, debugCdp, 'DebugOptionsButton');
+        await debugPage.waitForTimeout(800);
+        from = debugTrace.events.length;
+        await tap(debugPage, debugCdp, 'CompleteLevelButton');
+        won = await opened('LevelComplete', 10, from);
+      }
+    }
+    check(won !== null, "with ?debug the HUD's debug button opens the panel, whose win button wins the level");
+    await debugContext.close();
   }
 
   // What a first load downloads, compressed as a server would send it.
