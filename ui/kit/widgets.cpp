@@ -11,6 +11,9 @@ namespace {
 using engine::Color;
 using engine::Vec2;
 
+// How far a pop-up's close button sits in from the panel's corner (its centre).
+constexpr float kCloseInset = 20;
+
 // Sprite borders of the atlas (pixels) and the slice scale that gives a corner of `radius`.
 constexpr float kRoundedRectBorder = 24;
 constexpr float kPillBorder = 31;
@@ -150,9 +153,12 @@ PopUpFrame BuildPopUpFrame(engine::Transform& view, const std::string& title, Ve
     engine::GameObject* background = FullNode(view, "Background");
     frame.background = AddImage(*background, "white", palette::kDim, false);
 
-    // The panel shrinks as a whole where the screen is shorter or narrower than it is.
+    // The panel shrinks as a whole where the screen is shorter or narrower than it is, the close
+    // button standing out of its corner included (on a tall phone it would touch the screen's edge).
+    // It keeps 20 units clear of the button, so the widest pop-up keeps its size at the reference.
+    const float side = withCloseButton ? std::max(kMargin, kMinTouch * 0.5f - kCloseInset + 20) : kMargin;
     engine::GameObject* fit = FullNode(view, "PanelFit");
-    fit->AddComponent<FitInside>()->size = panelSize + engine::Vec2(2 * kMargin, kHeaderHeight + 2 * kMargin);
+    fit->AddComponent<FitInside>()->size = panelSize + engine::Vec2(2 * side, kHeaderHeight + 2 * kMargin);
     Panel panel =
         BuildPanel(fit->transform(), "MainPanel", {kCenter, {0, -0.5f * kHeaderHeight * 0.5f}, panelSize});
     frame.mainPanel = panel.rect;
@@ -167,7 +173,7 @@ PopUpFrame BuildPopUpFrame(engine::Transform& view, const std::string& title, Ve
 
     if (withCloseButton) {
         auto close = BuildIconButton<UIButton>(root, "CloseButton", Icon::Close, palette::kAlert,
-                                               {kTopRight, {-20, -20}, Vec2(kMinTouch)});
+                                               {kTopRight, Vec2(-kCloseInset), Vec2(kMinTouch)});
         frame.closeButton = close.button;
     }
 
