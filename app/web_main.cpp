@@ -83,11 +83,11 @@ int main() {
         });
     }
 
-    if (EM_ASM_INT(return new URLSearchParams(location.search).has("debug") ? 1 : 0;))
-        tandrel::economy::RemoteConfig::GetInstance().variables["isShowDebugMenu"] = "true";
-
     world = new engine::World(std::make_unique<engine::SystemClock>());
     world->SetBuildTable(scenes::BuildTable());
+    // The remote configuration lives in the world.
+    if (EM_ASM_INT(return new URLSearchParams(location.search).has("debug") ? 1 : 0;))
+        tandrel::economy::RemoteConfig::GetInstance().variables["isShowDebugMenu"] = "true";
     host = new engine::platform::WebHost();
     std::string error;
     if (!host->Open({}, error)) {
