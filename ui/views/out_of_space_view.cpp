@@ -2,8 +2,6 @@
 
 #include <string>
 
-#include "economy/vur_price_manager.h"
-#include "engine/core/log.h"
 #include "engine/tween/shortcuts.h"
 #include "managers/booster_button.h"
 #include "managers/booster_manager.h"
@@ -23,15 +21,6 @@ void SetHeaderScaleX(const engine::Ref<engine::ui::RectTransform>& header, float
 }
 
 }  // namespace
-
-void FireShuffleBoosterForRevive() {
-    managers::BoosterManager* boosters = managers::BoosterManager::Instance();
-    if (BoosterButton* button = boosters ? boosters->shuffleBoosterButton.Get() : nullptr) {
-        button->ClickEvent(true, false);
-    } else {
-        engine::Log::Warning("Revive: no shuffle booster button to fire");
-    }
-}
 
 void OutOfSpaceView::Start() {
     if (!Register()) return;
@@ -60,9 +49,7 @@ void OutOfSpaceView::Close() {
 
 void OutOfSpaceView::Refresh() {
     SetHeaderScaleX(header, startHeaderHolderScaleX);
-    const VurPriceManager* prices = VurPriceManager::Instance();
-    cost = prices ? prices->GetReviveCost() : 0;
-    if (engine::ui::Label* text = costText.Get()) text->SetText(std::to_string(cost));
+    cost = RefreshReviveCost(costText.Get());
 }
 
 void OutOfSpaceView::PlayShowAnimation() {
@@ -93,7 +80,9 @@ void OutOfSpaceView::OnReviveButton() {
                                                     .Set("heart", Balance("heartCurrency"))
                                                     .Set("cost", cost));
     CountRevive();
-    FireShuffleBoosterForRevive();
+    // Free, through the shuffle button's own click gate.
+    managers::BoosterManager* boosters = managers::BoosterManager::Instance();
+    FireBoosterForRevive(boosters ? boosters->shuffleBoosterButton.Get() : nullptr, false, "shuffle");
 }
 
 }  // namespace tandrel::ui

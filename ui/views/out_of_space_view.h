@@ -48,8 +48,4 @@ private:
     std::vector<engine::Connection> connections_;
 };
 
-// The free shuffle a revive grants, fired through the shuffle booster's button, free but
-// through the button's own click gate.
-void FireShuffleBoosterForRevive();
-
 }  // namespace tandrel::ui

@@ -1,7 +1,12 @@
 #include "ui/views/revive_steps.h"
 
+#include <string>
+
 #include "economy/currency_manager.h"
 #include "economy/vur_price_manager.h"
+#include "engine/core/log.h"
+#include "engine/ui/label.h"
+#include "managers/booster_button.h"
 #include "managers/game_manager.h"
 #include "managers/ui_manager.h"
 #include "ui/views/pop_up_steps.h"
@@ -11,6 +16,13 @@ namespace tandrel::ui {
 int32_t Balance(const char* key) {
     economy::CurrencyManager* wallet = economy::CurrencyManager::Instance();
     return wallet ? wallet->GetCurrencyAmount(key) : 0;
+}
+
+int32_t RefreshReviveCost(engine::ui::Label* text) {
+    const VurPriceManager* prices = VurPriceManager::Instance();
+    const int32_t cost = prices ? prices->GetReviveCost() : 0;
+    if (text) text->SetText(std::to_string(cost));
+    return cost;
 }
 
 bool ReviveAffordable(int32_t cost) {
@@ -35,6 +47,14 @@ void PayRevive(int32_t cost) {
 
 void CountRevive() {
     if (VurPriceManager* prices = VurPriceManager::Instance()) prices->IncreaseReviveCount();
+}
+
+void FireBoosterForRevive(BoosterButton* button, bool passControlState, const char* what) {
+    if (button) {
+        button->ClickEvent(true, passControlState);
+    } else {
+        engine::Log::Warning(std::string("Revive: no ") + what + " booster button to fire");
+    }
 }
 
 void FailUnlessEnded(managers::LevelFailType type) {

@@ -2,23 +2,12 @@
 
 #include <string>
 
-#include "economy/vur_price_manager.h"
-#include "engine/core/log.h"
 #include "managers/booster_button.h"
 #include "managers/booster_manager.h"
 #include "ui/views/pop_up_steps.h"
 #include "ui/views/revive_steps.h"
 
 namespace tandrel::ui {
-
-void FireTimeBoosterForRevive() {
-    managers::BoosterManager* boosters = managers::BoosterManager::Instance();
-    if (BoosterButton* button = boosters ? boosters->timeBoosterButton.Get() : nullptr) {
-        button->ClickEvent(true, true);
-    } else {
-        engine::Log::Warning("Revive: no time booster button to fire");
-    }
-}
 
 void TimeUpView::Start() {
     if (!Register()) return;
@@ -46,9 +35,7 @@ void TimeUpView::Close() {
 }
 
 void TimeUpView::Refresh() {
-    const VurPriceManager* prices = VurPriceManager::Instance();
-    cost = prices ? prices->GetReviveCost() : 0;
-    if (engine::ui::Label* text = costText.Get()) text->SetText(std::to_string(cost));
+    cost = RefreshReviveCost(costText.Get());
     if (CoinCurrencyHolder* coins = coinCurrencyHolder.Get()) coins->IncreaseCoinWithoutAnimation();
 }
 
@@ -65,7 +52,9 @@ void TimeUpView::OnReviveButton() {
     ReportLevelEvent("keep_playing_purchased",
                      &economy::Params::New().Set("coin_amount", Balance("coinCurrency")).Set("cost", cost));
     CountRevive();
-    FireTimeBoosterForRevive();
+    // Free and past the time button's control state.
+    managers::BoosterManager* boosters = managers::BoosterManager::Instance();
+    FireBoosterForRevive(boosters ? boosters->timeBoosterButton.Get() : nullptr, true, "time");
 }
 
 }  // namespace tandrel::ui

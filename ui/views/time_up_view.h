@@ -42,8 +42,4 @@ private:
     std::vector<engine::Connection> connections_;
 };
 
-// The free time booster a revive grants, fired through the time booster's button, free and
-// past its control state.
-void FireTimeBoosterForRevive();
-
 }  // namespace tandrel::ui
